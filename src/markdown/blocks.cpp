@@ -1,0 +1,661 @@
+// The block pass. Each line first continues the open blocks it can (block
+// quote markers, list item indentation, code and HTML blocks), then may open
+// new blocks, and what is left of it becomes content of the innermost one.
+// Leaf content is kept as line ranges into the source.
+#include "markdown/blocks.h"
+
+#include "markdown/html_syntax.h"
+
+#include <cstring>
+#include <string>
+
+namespace norla::markdown {
+
+namespace {
+
+constexpr int tabStop = 4;
+constexpr int codeIndent = 4;
+
+bool isSpaceOrTab(char c) {
+  return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool canContain(BlockKind parent, BlockKind child) {
+  switch (parent) {
+  case BlockKind::Document:
+  case BlockKind::BlockQuote:
+  case BlockKind::Item: return child != BlockKind::Item;
+  case BlockKind::List: return child == BlockKind::Item;
+  default: return false;
+  }
+}
+
+bool acceptsLines(BlockKind kind) {
+  return kind == BlockKind::Paragraph || kind == BlockKind::Heading ||
+         kind == BlockKind::IndentedCode || kind == BlockKind::FencedCode;
+}
+
+bool isCode(BlockKind kind) {
+  return kind == BlockKind::IndentedCode || kind == BlockKind::FencedCode;
+}
+
+class BlockParser {
+public:
+  BlockParser(std::string_view source, const Options& options, ReferenceMap& refs)
+      : src_(source), options_(options), refs_(refs) {
+    doc_.source = source;
+    doc_.blocks.reserve(64 + source.size() / 64);
+    doc_.lines.reserve(16 + source.size() / 32);
+    Block root{};
+    root.kind = BlockKind::Document;
+    doc_.blocks.push_back(root);
+  }
+
+  Document run() {
+    size_t pos = 0;
+    const size_t n = src_.size();
+    size_t nextCr = src_.find('\r');
+    while (pos < n) {
+      const void* nl = std::memchr(src_.data() + pos, '\n', n - pos);
+      size_t end = nl ? static_cast<size_t>(static_cast<const char*>(nl) - src_.data()) : n;
+      if (nextCr != std::string_view::npos && nextCr < pos) nextCr = src_.find('\r', pos);
+      size_t eol;
+      if (nextCr != std::string_view::npos && nextCr < end) {
+        // A carriage return ends the line; with a line feed right after it, both do.
+        eol = (nextCr + 1 < n && src_[nextCr + 1] == '\n') ? nextCr + 2 : nextCr + 1;
+        end = nextCr;
+      } else {
+        eol = end < n ? end + 1 : n;
+      }
+      processLine(pos, end, eol);
+      pos = eol;
+    }
+    while (tip_ != 0) tip_ = finalize(tip_);
+    finalize(0);
+    return std::move(doc_);
+  }
+
+private:
+  Document doc_;
+  std::string_view src_;
+  const Options& options_;
+  ReferenceMap& refs_;
+  std::string scratch_;
+
+  BlockId tip_ = 0;
+  size_t lineNumber_ = 0;
+  // The current line: [lineStart_, lineEnd_) without its ending, which runs to eolEnd_.
+  size_t lineStart_ = 0, lineEnd_ = 0, eolEnd_ = 0;
+  size_t offset_ = 0;
+  int column_ = 0;
+  bool partialTab_ = false;
+  size_t firstNonspace_ = 0;
+  int firstNonspaceColumn_ = 0;
+  int indent_ = 0;
+  bool blank_ = false;
+  // A failed thematic break scan on this line ended here; later scans that
+  // start before it would fail the same way.
+  size_t thematicBreakKillPos_ = 0;
+
+  Block& at(BlockId id) { return doc_.blocks[id]; }
+
+  char peek(size_t pos) const { return pos < lineEnd_ ? src_[pos] : '\n'; }
+
+  void findFirstNonspace() {
+    if (firstNonspace_ <= offset_) {
+      firstNonspace_ = offset_;
+      firstNonspaceColumn_ = column_;
+      int charsToTab = tabStop - (column_ % tabStop);
+      while (firstNonspace_ < lineEnd_) {
+        const char c = src_[firstNonspace_];
+        if (c == ' ') {
+          ++firstNonspace_;
+          ++firstNonspaceColumn_;
+          if (--charsToTab == 0) charsToTab = tabStop;
+        } else if (c == '\t') {
+          ++firstNonspace_;
+          firstNonspaceColumn_ += charsToTab;
+          charsToTab = tabStop;
+        } else {
+          break;
+        }
+      }
+    }
+    indent_ = firstNonspaceColumn_ - column_;
+    blank_ = firstNonspace_ >= lineEnd_;
+  }
+
+  void advanceOffset(int count, bool columns) {
+    while (count > 0 && offset_ < lineEnd_) {
+      if (src_[offset_] == '\t' && columns) {
+        const int charsToTab = tabStop - (column_ % tabStop);
+        if (charsToTab > count) {
+          partialTab_ = true;
+          column_ += count;
+          count = 0;
+        } else {
+          partialTab_ = false;
+          column_ += charsToTab;
+          ++offset_;
+          count -= charsToTab;
+        }
+      } else {
+        partialTab_ = false;
+        ++offset_;
+        ++column_;
+        --count;
+      }
+    }
+  }
+
+  void advanceTo(size_t pos) { advanceOffset(static_cast<int>(pos - offset_), false); }
+
+  BlockId addBlock(BlockId parent, BlockKind kind) {
+    while (!canContain(at(parent).kind, kind)) parent = finalize(parent);
+    const BlockId id = static_cast<BlockId>(doc_.blocks.size());
+    Block b{};
+    b.kind = kind;
+    b.parent = parent;
+    b.startLineNumber = lineNumber_;
+    b.firstLine = static_cast<uint32_t>(doc_.lines.size());
+    doc_.blocks.push_back(b);
+    Block& p = at(parent);
+    if (p.lastChild == noBlock) {
+      p.firstChild = id;
+    } else {
+      at(p.lastChild).next = id;
+      at(id).prev = p.lastChild;
+    }
+    p.lastChild = id;
+    return id;
+  }
+
+  void unlink(BlockId id) {
+    Block& b = at(id);
+    Block& p = at(b.parent);
+    if (b.prev != noBlock)
+      at(b.prev).next = b.next;
+    else
+      p.firstChild = b.next;
+    if (b.next != noBlock)
+      at(b.next).prev = b.prev;
+    else
+      p.lastChild = b.prev;
+  }
+
+  // Appends the rest of the current line to leaf `id`, from offset_.
+  void addLine(BlockId id) {
+    Line line{offset_, lineEnd_, eolEnd_, 0};
+    if (partialTab_) {
+      line.start = offset_ + 1;
+      line.padding = static_cast<uint8_t>(tabStop - (column_ % tabStop));
+    }
+    if (line.start > line.end) line.start = line.end;
+    doc_.lines.push_back(line);
+    ++at(id).lineCount;
+  }
+
+  // Joins a paragraph's lines with "\n" into scratch_.
+  std::string_view joinLines(const Block& b) {
+    scratch_.clear();
+    for (uint32_t i = 0; i < b.lineCount; ++i) {
+      const Line& l = doc_.lines[b.firstLine + i];
+      if (i) scratch_.push_back('\n');
+      scratch_.append(src_.data() + l.start, l.end - l.start);
+    }
+    return scratch_;
+  }
+
+  // Removes the link reference definitions at the start of a paragraph; false
+  // when nothing else is left.
+  bool resolveReferenceDefinitions(BlockId id) {
+    Block& b = at(id);
+    if (b.lineCount == 0) return false;
+    const Line& first = doc_.lines[b.firstLine];
+    if (first.start >= first.end || src_[first.start] != '[') return true;
+    const std::string_view text = joinLines(b);
+    const size_t consumed = parseReferenceDefinitions(text, refs_);
+    if (consumed == 0) return true;
+    uint32_t linesUsed = 0;
+    for (size_t i = 0; i < consumed; ++i) linesUsed += text[i] == '\n';
+    if (consumed == text.size() && text.back() != '\n') ++linesUsed;
+    b.firstLine += linesUsed;
+    b.lineCount -= linesUsed;
+    return b.lineCount > 0;
+  }
+
+  bool endsWithBlankLine(BlockId id) {
+    Block& b = at(id);
+    if (b.endsBlankKnown) return b.endsBlank;
+    bool result = b.lastLineBlank;
+    if (!result && (b.kind == BlockKind::List || b.kind == BlockKind::Item) &&
+        b.lastChild != noBlock)
+      result = endsWithBlankLine(b.lastChild);
+    b.endsBlankKnown = true;
+    b.endsBlank = result;
+    return result;
+  }
+
+  bool listIsTight(BlockId list) {
+    for (BlockId item = at(list).firstChild; item != noBlock; item = at(item).next) {
+      if (at(item).lastLineBlank && at(item).next != noBlock) return false;
+      for (BlockId sub = at(item).firstChild; sub != noBlock; sub = at(sub).next) {
+        if ((at(item).next != noBlock || at(sub).next != noBlock) && endsWithBlankLine(sub))
+          return false;
+      }
+    }
+    return true;
+  }
+
+  // Closes block `id`; returns its parent.
+  BlockId finalize(BlockId id) {
+    Block& b = at(id);
+    const BlockId parent = b.parent;
+    if (!b.open) return parent;
+    b.open = false;
+    switch (b.kind) {
+    case BlockKind::Paragraph:
+      if (!resolveReferenceDefinitions(id)) unlink(id);
+      break;
+    case BlockKind::IndentedCode: {
+      while (b.lineCount > 0) {
+        const Line& l = doc_.lines[b.firstLine + b.lineCount - 1];
+        bool blank = true;
+        for (size_t i = l.start; i < l.end; ++i) {
+          if (!isSpaceOrTab(src_[i])) {
+            blank = false;
+            break;
+          }
+        }
+        if (!blank) break;
+        --b.lineCount;
+      }
+      break;
+    }
+    case BlockKind::List: b.list.tight = listIsTight(id); break;
+    default: break;
+    }
+    return parent;
+  }
+
+  // ---- recognisers, all at firstNonspace_ ----
+
+  int scanAtxHeading(int& level) const {
+    size_t i = firstNonspace_;
+    while (i < lineEnd_ && src_[i] == '#') ++i;
+    const size_t count = i - firstNonspace_;
+    if (count < 1 || count > 6) return 0;
+    if (i < lineEnd_ && !isSpaceOrTab(src_[i])) return 0;
+    level = static_cast<int>(count);
+    while (i < lineEnd_ && isSpaceOrTab(src_[i])) ++i;
+    return static_cast<int>(i - firstNonspace_);
+  }
+
+  bool scanThematicBreak() {
+    if (thematicBreakKillPos_ > firstNonspace_) return false;
+    const char c = src_[firstNonspace_];
+    if (c != '*' && c != '-' && c != '_') return false;
+    int count = 0;
+    for (size_t i = firstNonspace_; i < lineEnd_; ++i) {
+      const char d = src_[i];
+      if (d == c) {
+        ++count;
+      } else if (!isSpaceOrTab(d)) {
+        thematicBreakKillPos_ = i;
+        return false;
+      }
+    }
+    return count >= 3;
+  }
+
+  // A setext underline: level 1 for '=', 2 for '-', else 0.
+  int scanSetextUnderline() const {
+    const char c = src_[firstNonspace_];
+    if (c != '=' && c != '-') return 0;
+    size_t i = firstNonspace_;
+    while (i < lineEnd_ && src_[i] == c) ++i;
+    while (i < lineEnd_ && isSpaceOrTab(src_[i])) ++i;
+    if (i < lineEnd_) return 0;
+    return c == '=' ? 1 : 2;
+  }
+
+  // An opening code fence; returns the fence length and sets the info string.
+  int scanOpeningFence(size_t& infoStart, size_t& infoEnd) const {
+    const char c = src_[firstNonspace_];
+    if (c != '`' && c != '~') return 0;
+    size_t i = firstNonspace_;
+    while (i < lineEnd_ && src_[i] == c) ++i;
+    const size_t length = i - firstNonspace_;
+    if (length < 3) return 0;
+    if (c == '`' && std::memchr(src_.data() + i, '`', lineEnd_ - i) != nullptr) return 0;
+    size_t s = i, e = lineEnd_;
+    while (s < e && isSpaceOrTab(src_[s])) ++s;
+    while (e > s && isSpaceOrTab(src_[e - 1])) --e;
+    infoStart = s;
+    infoEnd = e;
+    return static_cast<int>(length);
+  }
+
+  bool isClosingFence(const Block& fence) const {
+    if (indent_ > 3 || peek(firstNonspace_) != fence.fenceChar) return false;
+    size_t i = firstNonspace_;
+    while (i < lineEnd_ && src_[i] == fence.fenceChar) ++i;
+    if (static_cast<int>(i - firstNonspace_) < fence.fenceLength) return false;
+    while (i < lineEnd_ && isSpaceOrTab(src_[i])) ++i;
+    return i == lineEnd_;
+  }
+
+  // A list marker at firstNonspace_; returns its width and fills `data`.
+  int scanListMarker(bool interruptsParagraph, ListData& data) const {
+    size_t i = firstNonspace_;
+    const char c = peek(i);
+    if (c == '*' || c == '-' || c == '+') {
+      ++i;
+      if (!isSpaceOrTab(peek(i)) && i < lineEnd_) return 0;
+      if (interruptsParagraph && restIsBlank(i)) return 0;
+      data = ListData{};
+      data.marker = c;
+      return static_cast<int>(i - firstNonspace_);
+    }
+    if (!isDigit(c)) return 0;
+    uint32_t start = 0;
+    int digits = 0;
+    while (digits < 9 && i < lineEnd_ && isDigit(src_[i])) {
+      start = start * 10 + static_cast<uint32_t>(src_[i] - '0');
+      ++i;
+      ++digits;
+    }
+    const char d = peek(i);
+    if (d != '.' && d != ')') return 0;
+    ++i;
+    if (!isSpaceOrTab(peek(i)) && i < lineEnd_) return 0;
+    if (interruptsParagraph && (start != 1 || restIsBlank(i))) return 0;
+    data = ListData{};
+    data.ordered = true;
+    data.marker = d;
+    data.start = start;
+    return static_cast<int>(i - firstNonspace_);
+  }
+
+  bool restIsBlank(size_t i) const {
+    while (i < lineEnd_ && isSpaceOrTab(src_[i])) ++i;
+    return i >= lineEnd_;
+  }
+
+  // ---- the three steps of a line ----
+
+  void processLine(size_t start, size_t end, size_t eol) {
+    ++lineNumber_;
+    lineStart_ = start;
+    lineEnd_ = end;
+    eolEnd_ = eol;
+    offset_ = start;
+    column_ = 0;
+    partialTab_ = false;
+    firstNonspace_ = start;
+    firstNonspaceColumn_ = 0;
+    thematicBreakKillPos_ = start;
+
+    bool allMatched = true;
+    BlockId container = 0;
+    if (!continueOpenBlocks(container, allMatched)) return;
+    const BlockId lastMatched = container;
+    openNewBlocks(container, allMatched);
+    addText(container, lastMatched);
+  }
+
+  // Returns false when the line was used up (a closing code fence).
+  bool continueOpenBlocks(BlockId& container, bool& allMatched) {
+    for (;;) {
+      const BlockId child = at(container).lastChild;
+      if (child == noBlock || !at(child).open) return true;
+      findFirstNonspace();
+      Block& b = at(child);
+      bool matched = true;
+      switch (b.kind) {
+      case BlockKind::BlockQuote:
+        if (indent_ <= 3 && peek(firstNonspace_) == '>') {
+          advanceTo(firstNonspace_ + 1);
+          if (isSpaceOrTab(peek(offset_)) && offset_ < lineEnd_) advanceOffset(1, true);
+        } else {
+          matched = false;
+        }
+        break;
+      case BlockKind::Item:
+        if (indent_ >= b.list.markerOffset + b.list.padding) {
+          advanceOffset(b.list.markerOffset + b.list.padding, true);
+        } else if (blank_ && b.firstChild != noBlock) {
+          advanceTo(firstNonspace_);
+        } else {
+          matched = false;
+        }
+        break;
+      case BlockKind::FencedCode:
+        if (isClosingFence(b)) {
+          tip_ = finalize(child);
+          return false;
+        }
+        for (int i = b.fenceOffset; i > 0 && offset_ < lineEnd_ && isSpaceOrTab(src_[offset_]); --i)
+          advanceOffset(1, true);
+        break;
+      case BlockKind::IndentedCode:
+        if (indent_ >= codeIndent)
+          advanceOffset(codeIndent, true);
+        else if (blank_)
+          advanceTo(firstNonspace_);
+        else
+          matched = false;
+        break;
+      case BlockKind::HtmlBlock:
+        if ((b.htmlType == 6 || b.htmlType == 7) && blank_) matched = false;
+        break;
+      case BlockKind::Paragraph:
+        if (blank_) matched = false;
+        break;
+      case BlockKind::List: break;
+      default: matched = false; break;
+      }
+      if (!matched) {
+        allMatched = false;
+        return true;
+      }
+      container = child;
+    }
+  }
+
+  void openNewBlocks(BlockId& container, bool allMatched) {
+    bool maybeLazy = at(tip_).kind == BlockKind::Paragraph;
+    for (;;) {
+      const BlockKind kind = at(container).kind;
+      if (isCode(kind) || kind == BlockKind::HtmlBlock) return;
+      findFirstNonspace();
+      const bool indented = indent_ >= codeIndent;
+      const char c = peek(firstNonspace_);
+      int level = 0;
+      int length = 0;
+      size_t infoStart = 0, infoEnd = 0;
+      ListData listData;
+
+      if (!indented && c == '>') {
+        advanceTo(firstNonspace_ + 1);
+        if (offset_ < lineEnd_ && isSpaceOrTab(src_[offset_])) advanceOffset(1, true);
+        container = addBlock(container, BlockKind::BlockQuote);
+      } else if (!indented && c == '#' && (length = scanAtxHeading(level)) > 0) {
+        advanceTo(firstNonspace_ + static_cast<size_t>(length));
+        container = addBlock(container, BlockKind::Heading);
+        at(container).headingLevel = static_cast<uint8_t>(level);
+      } else if (!indented && (c == '`' || c == '~') &&
+                 (length = scanOpeningFence(infoStart, infoEnd)) > 0) {
+        container = addBlock(container, BlockKind::FencedCode);
+        Block& f = at(container);
+        f.fenceChar = c;
+        f.fenceLength = length;
+        f.fenceOffset = indent_;
+        f.infoStart = infoStart;
+        f.infoEnd = infoEnd;
+        offset_ = lineEnd_;
+        partialTab_ = false;
+      } else if (!indented && c == '<' &&
+                 (level = htmlBlockStart(src_.substr(firstNonspace_, lineEnd_ - firstNonspace_),
+                                         kind != BlockKind::Paragraph && !maybeLazy)) > 0) {
+        container = addBlock(container, BlockKind::HtmlBlock);
+        at(container).htmlType = static_cast<uint8_t>(level);
+      } else if (!indented && kind == BlockKind::Paragraph && (level = scanSetextUnderline()) > 0) {
+        if (resolveReferenceDefinitions(container)) {
+          Block& h = at(container);
+          h.kind = BlockKind::Heading;
+          h.setext = true;
+          h.headingLevel = static_cast<uint8_t>(level);
+          const Line& last = doc_.lines[h.firstLine + h.lineCount - 1];
+          h.headingTextStart = last.start;
+          h.headingTextEnd = last.end;
+          offset_ = lineEnd_;
+          partialTab_ = false;
+        }
+      } else if (!indented && !(kind == BlockKind::Paragraph && !allMatched) &&
+                 (c == '*' || c == '-' || c == '_') && scanThematicBreak()) {
+        container = addBlock(container, BlockKind::ThematicBreak);
+        offset_ = lineEnd_;
+        partialTab_ = false;
+      } else if ((!indented || kind == BlockKind::List) && indent_ < 4 &&
+                 (length = scanListMarker(kind == BlockKind::Paragraph, listData)) > 0) {
+        advanceTo(firstNonspace_ + static_cast<size_t>(length));
+        const bool savedPartialTab = partialTab_;
+        const size_t savedOffset = offset_;
+        const int savedColumn = column_;
+        while (column_ - savedColumn <= 5 && offset_ < lineEnd_ && isSpaceOrTab(src_[offset_]))
+          advanceOffset(1, true);
+        const int spaces = column_ - savedColumn;
+        if (spaces >= 5 || spaces < 1 || offset_ >= lineEnd_) {
+          listData.padding = length + 1;
+          offset_ = savedOffset;
+          column_ = savedColumn;
+          partialTab_ = savedPartialTab;
+          if (spaces > 0) advanceOffset(1, true);
+        } else {
+          listData.padding = length + spaces;
+        }
+        listData.markerOffset = indent_;
+        const Block& cont = at(container);
+        const bool sameList = kind == BlockKind::List && cont.list.ordered == listData.ordered &&
+                              cont.list.marker == listData.marker;
+        if (!sameList) {
+          container = addBlock(container, BlockKind::List);
+          at(container).list = listData;
+        }
+        container = addBlock(container, BlockKind::Item);
+        at(container).list = listData;
+      } else if (indented && !maybeLazy && !blank_) {
+        advanceOffset(codeIndent, true);
+        container = addBlock(container, BlockKind::IndentedCode);
+      } else {
+        return;
+      }
+      if (acceptsLines(at(container).kind)) return;
+      maybeLazy = false;
+    }
+  }
+
+  void addText(BlockId container, BlockId lastMatched) {
+    findFirstNonspace();
+    Block& cont = at(container);
+    if (blank_ && cont.lastChild != noBlock) at(cont.lastChild).lastLineBlank = true;
+    const BlockKind kind = cont.kind;
+    const bool lastLineBlank = blank_ && kind != BlockKind::BlockQuote &&
+                               kind != BlockKind::Heading && kind != BlockKind::ThematicBreak &&
+                               kind != BlockKind::FencedCode &&
+                               !(kind == BlockKind::Item && cont.firstChild == noBlock &&
+                                 cont.startLineNumber == lineNumber_);
+    cont.lastLineBlank = lastLineBlank;
+    for (BlockId p = cont.parent; p != noBlock && at(p).lastLineBlank; p = at(p).parent)
+      at(p).lastLineBlank = false;
+
+    if (tip_ != lastMatched && container == lastMatched && !blank_ &&
+        at(tip_).kind == BlockKind::Paragraph) {
+      // A lazy continuation line.
+      advanceTo(firstNonspace_);
+      addLine(tip_);
+      return;
+    }
+    while (tip_ != lastMatched) tip_ = finalize(tip_);
+
+    switch (kind) {
+    case BlockKind::FencedCode:
+      // The opening fence line is not content.
+      if (at(container).startLineNumber != lineNumber_) addLine(container);
+      break;
+    case BlockKind::IndentedCode: addLine(container); break;
+    case BlockKind::HtmlBlock: {
+      addLine(container);
+      const int type = at(container).htmlType;
+      if (type <= 5 && htmlBlockEndsOnLine(type, src_.substr(offset_, lineEnd_ - offset_))) {
+        tip_ = finalize(container);
+        return;
+      }
+      break;
+    }
+    case BlockKind::Heading:
+      if (blank_ && !at(container).setext) {
+        // An ATX heading without text.
+        Block& h = at(container);
+        h.headingTextStart = h.headingTextEnd = firstNonspace_;
+        break;
+      }
+      [[fallthrough]];
+    case BlockKind::Paragraph:
+      if (blank_) break;
+      if (kind == BlockKind::Heading) {
+        addAtxHeadingText(container);
+      } else {
+        advanceTo(firstNonspace_);
+        addLine(container);
+      }
+      break;
+    default:
+      if (blank_) break;
+      container = addBlock(container, BlockKind::Paragraph);
+      advanceTo(firstNonspace_);
+      addLine(container);
+      break;
+    }
+    tip_ = container;
+  }
+
+  // The text of an ATX heading: without the optional closing sequence of '#'.
+  void addAtxHeadingText(BlockId id) {
+    advanceTo(firstNonspace_);
+    size_t s = offset_, e = lineEnd_;
+    const size_t rawStart = s;
+    while (e > s && isSpaceOrTab(src_[e - 1])) --e;
+    size_t h = e;
+    while (h > s && src_[h - 1] == '#') --h;
+    if (h < e) {
+      if (h == s) {
+        e = s;
+      } else if (isSpaceOrTab(src_[h - 1])) {
+        e = h;
+        while (e > s && isSpaceOrTab(src_[e - 1])) --e;
+      }
+    }
+    Block& b = at(id);
+    b.headingTextStart = rawStart;
+    if (e > s) {
+      b.headingTextEnd = e;
+      doc_.lines.push_back(Line{s, e, eolEnd_, 0});
+      ++b.lineCount;
+    } else {
+      b.headingTextEnd = s;
+    }
+  }
+};
+
+} // namespace
+
+Document parseBlocks(std::string_view source, const Options& options, ReferenceMap& refs) {
+  return BlockParser(source, options, refs).run();
+}
+
+} // namespace norla::markdown

@@ -1,0 +1,16 @@
+// The block pass: reads the document line by line into the block tree and
+// collects link reference definitions. Inline content is parsed later.
+#pragma once
+
+#include "markdown/converter.h"
+#include "markdown/document.h"
+#include "markdown/references.h"
+
+#include <string_view>
+
+namespace norla::markdown {
+
+// `source` must outlive the returned document, whose lines point into it.
+Document parseBlocks(std::string_view source, const Options& options, ReferenceMap& refs);
+
+} // namespace norla::markdown

@@ -1,0 +1,56 @@
+// The Markdown converter: CommonMark plus the optional extensions of the
+// viewer's dialect, written straight to HTML. Linear in its input.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace norla::markdown {
+
+// One named flag per extension; the plain CommonMark profile has all off.
+struct Options {
+  bool tables = false;
+  bool strikethrough = false;
+  bool extendedAutolinks = false;
+  bool taskLists = false;
+  bool typographer = false;
+  bool headingIds = false;
+};
+
+// A fenced code block as handed to the fence renderer.
+struct FencedCode {
+  // The rest of the opening fence line after the fence characters, trimmed of
+  // spaces, tabs, carriage returns and line feeds; empty when absent.
+  std::string_view info;
+  // The content lines joined, each with the fence indentation removed and each
+  // ending in a line feed (the source's carriage returns are kept).
+  std::string_view content;
+};
+
+// Appends the markup for one fenced code block to `out`. `source` is the whole
+// document as handed to the converter.
+using FenceRenderer =
+    std::function<void(const FencedCode& block, std::string_view source, std::string& out)>;
+
+struct ConvertError {
+  std::string message;
+};
+
+struct Converter {
+  Options options;
+  // Without a renderer fenced blocks are written plain (writePlainCodeBlock).
+  FenceRenderer renderFence;
+
+  // Appends the HTML fragment for `input` to `out`. The error is set only when
+  // writing the output fails.
+  std::optional<ConvertError> convert(std::string_view input, std::string& out) const;
+};
+
+// The plain form of a fenced block: <pre><code class="language-WORD">, the
+// escaped content, </code></pre> and a line feed. WORD is the info string up to
+// its first space, with backslash escapes and character references resolved.
+void writePlainCodeBlock(const FencedCode& block, std::string& out);
+
+} // namespace norla::markdown

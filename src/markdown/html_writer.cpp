@@ -1,0 +1,170 @@
+// The HTML writer walks the block tree without recursion (following parent
+// links), so documents nested arbitrarily deep cannot exhaust the stack.
+#include "markdown/html_writer.h"
+
+#include "markdown/escape.h"
+#include "markdown/inlines.h"
+
+namespace norla::markdown {
+
+namespace {
+
+class HtmlWriter {
+public:
+  HtmlWriter(const Document& doc, const ReferenceMap& refs, const Converter& converter,
+             std::string& out)
+      : doc_(doc), converter_(converter), out_(out), inlines_(refs, converter.options) {}
+
+  void run() {
+    BlockId id = doc_[0].firstChild;
+    while (id != noBlock) {
+      const Block& b = doc_[id];
+      enter(id);
+      if (b.firstChild != noBlock && isContainer(b.kind)) {
+        id = b.firstChild;
+        continue;
+      }
+      // Leave this block and every ancestor whose last child we just left.
+      while (id != noBlock) {
+        leave(id);
+        if (doc_[id].next != noBlock) {
+          id = doc_[id].next;
+          break;
+        }
+        id = doc_[id].parent;
+        if (id == 0) id = noBlock;
+      }
+    }
+  }
+
+private:
+  const Document& doc_;
+  const Converter& converter_;
+  std::string& out_;
+  InlineRenderer inlines_;
+  std::string text_;
+
+  static bool isContainer(BlockKind kind) {
+    return kind == BlockKind::BlockQuote || kind == BlockKind::List || kind == BlockKind::Item;
+  }
+
+  bool inTightList(const Block& b) const {
+    if (b.parent == noBlock || doc_[b.parent].kind != BlockKind::Item) return false;
+    const BlockId list = doc_[b.parent].parent;
+    return list != noBlock && doc_[list].list.tight;
+  }
+
+  // The leaf's lines joined by "\n", without trailing spaces and tabs.
+  std::string_view leafText(const Block& b) {
+    text_.clear();
+    for (uint32_t i = 0; i < b.lineCount; ++i) {
+      const Line& l = doc_.lines[b.firstLine + i];
+      if (i) text_.push_back('\n');
+      text_.append(l.padding, ' ');
+      text_.append(doc_.source.data() + l.start, l.end - l.start);
+    }
+    while (!text_.empty() && (text_.back() == ' ' || text_.back() == '\t')) text_.pop_back();
+    return text_;
+  }
+
+  // Content lines with their own line endings; a last line without one gets "\n".
+  std::string_view codeText(const Block& b) {
+    text_.clear();
+    for (uint32_t i = 0; i < b.lineCount; ++i) {
+      const Line& l = doc_.lines[b.firstLine + i];
+      text_.append(l.padding, ' ');
+      text_.append(doc_.source.data() + l.start, l.eolEnd - l.start);
+      if (l.eolEnd == l.end) text_.push_back('\n');
+    }
+    return text_;
+  }
+
+  void enter(BlockId id) {
+    const Block& b = doc_[id];
+    switch (b.kind) {
+    case BlockKind::BlockQuote: out_.append("<blockquote>\n"); break;
+    case BlockKind::List:
+      if (!b.list.ordered) {
+        out_.append("<ul>\n");
+      } else if (b.list.start != 1) {
+        out_.append("<ol start=\"");
+        out_.append(std::to_string(b.list.start));
+        out_.append("\">\n");
+      } else {
+        out_.append("<ol>\n");
+      }
+      break;
+    case BlockKind::Item: {
+      out_.append("<li>");
+      if (b.firstChild == noBlock) break;
+      const Block& first = doc_[b.firstChild];
+      if (!(first.kind == BlockKind::Paragraph && inTightList(first))) out_.push_back('\n');
+      break;
+    }
+    case BlockKind::Paragraph: {
+      const bool tight = inTightList(b);
+      if (!tight) out_.append("<p>");
+      inlines_.render(leafText(b), out_);
+      if (!tight)
+        out_.append("</p>\n");
+      else if (b.next != noBlock)
+        out_.push_back('\n');
+      break;
+    }
+    case BlockKind::Heading: {
+      const char level = static_cast<char>('0' + b.headingLevel);
+      out_.append("<h");
+      out_.push_back(level);
+      out_.push_back('>');
+      inlines_.render(leafText(b), out_);
+      out_.append("</h");
+      out_.push_back(level);
+      out_.append(">\n");
+      break;
+    }
+    case BlockKind::ThematicBreak: out_.append("<hr>\n"); break;
+    case BlockKind::IndentedCode:
+      out_.append("<pre><code>");
+      escapeHtml(codeText(b), out_);
+      out_.append("</code></pre>\n");
+      break;
+    case BlockKind::FencedCode: {
+      FencedCode block;
+      block.info = doc_.source.substr(b.infoStart, b.infoEnd - b.infoStart);
+      block.content = codeText(b);
+      if (converter_.renderFence)
+        converter_.renderFence(block, doc_.source, out_);
+      else
+        writePlainCodeBlock(block, out_);
+      break;
+    }
+    case BlockKind::HtmlBlock:
+      for (uint32_t i = 0; i < b.lineCount; ++i) {
+        const Line& l = doc_.lines[b.firstLine + i];
+        out_.append(l.padding, ' ');
+        out_.append(doc_.source.data() + l.start, l.eolEnd - l.start);
+      }
+      break;
+    default: break;
+    }
+  }
+
+  void leave(BlockId id) {
+    const Block& b = doc_[id];
+    switch (b.kind) {
+    case BlockKind::BlockQuote: out_.append("</blockquote>\n"); break;
+    case BlockKind::List: out_.append(b.list.ordered ? "</ol>\n" : "</ul>\n"); break;
+    case BlockKind::Item: out_.append("</li>\n"); break;
+    default: break;
+    }
+  }
+};
+
+} // namespace
+
+void writeHtml(const Document& doc, const ReferenceMap& refs, const Converter& converter,
+               std::string& out) {
+  HtmlWriter(doc, refs, converter, out).run();
+}
+
+} // namespace norla::markdown

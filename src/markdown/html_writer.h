@@ -1,0 +1,16 @@
+// Writes the block tree as HTML, handing leaf text to the inline pass and
+// fenced code blocks to the fence renderer.
+#pragma once
+
+#include "markdown/converter.h"
+#include "markdown/document.h"
+#include "markdown/references.h"
+
+#include <string>
+
+namespace norla::markdown {
+
+void writeHtml(const Document& doc, const ReferenceMap& refs, const Converter& converter,
+               std::string& out);
+
+} // namespace norla::markdown

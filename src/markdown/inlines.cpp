@@ -1,0 +1,601 @@
+// The inline pass. Text is scanned left to right into a flat list of items;
+// emphasis and link brackets go on stacks and are resolved as their closers
+// arrive, recording which tags each delimiter run writes. Writing then walks
+// the items once. Every search that could fail repeatedly (backtick runs,
+// titles, HTML terminators) remembers where it failed, so the pass stays linear.
+#include "markdown/inlines.h"
+
+#include "markdown/entities.h"
+#include "markdown/escape.h"
+#include "markdown/unicode.h"
+
+#include <cstring>
+
+namespace norla::markdown {
+
+namespace {
+
+constexpr size_t none = static_cast<size_t>(-1);
+
+bool isSpaceOrTab(char c) {
+  return c == ' ' || c == '\t';
+}
+bool isAsciiAlpha(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isAsciiAlnum(char c) {
+  return isAsciiAlpha(c) || (c >= '0' && c <= '9');
+}
+
+int delimiterIndex(char c) {
+  return c == '*' ? 0 : c == '_' ? 1 : 2;
+}
+
+// Length of a URI autolink "<scheme:...>" at text[pos] == '<', or 0.
+size_t scanUriAutolink(std::string_view text, size_t pos) {
+  const size_t n = text.size();
+  size_t i = pos + 1;
+  if (i >= n || !isAsciiAlpha(text[i])) return 0;
+  ++i;
+  while (i < n && (isAsciiAlnum(text[i]) || text[i] == '+' || text[i] == '.' || text[i] == '-'))
+    ++i;
+  const size_t schemeLength = i - pos - 1;
+  if (schemeLength < 2 || schemeLength > 32 || i >= n || text[i] != ':') return 0;
+  ++i;
+  while (i < n) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '>') return i + 1 - pos;
+    if (c <= 0x20 || c == '<' || c == 0x7f) return 0;
+    ++i;
+  }
+  return 0;
+}
+
+bool isEmailLocalChar(char c) {
+  return isAsciiAlnum(c) || (c != 0 && std::strchr(".!#$%&'*+/=?^_`{|}~-", c) != nullptr);
+}
+
+// Length of an e-mail autolink "<local@domain>" at text[pos] == '<', or 0.
+size_t scanEmailAutolink(std::string_view text, size_t pos) {
+  const size_t n = text.size();
+  size_t i = pos + 1;
+  const size_t localStart = i;
+  while (i < n && isEmailLocalChar(text[i])) ++i;
+  if (i == localStart || i >= n || text[i] != '@') return 0;
+  ++i;
+  for (;;) {
+    // One label: alphanumeric at both ends, hyphens inside, at most 63 characters.
+    const size_t labelStart = i;
+    if (i >= n || !isAsciiAlnum(text[i])) return 0;
+    while (i < n && (isAsciiAlnum(text[i]) || text[i] == '-') && i - labelStart < 63) ++i;
+    if (text[i - 1] == '-') return 0;
+    if (i < n && text[i] == '.') {
+      ++i;
+      continue;
+    }
+    if (i < n && text[i] == '>') return i + 1 - pos;
+    return 0;
+  }
+}
+
+} // namespace
+
+InlineRenderer::InlineRenderer(const ReferenceMap& refs, const Options& options)
+    : refs_(refs), options_(options) {
+  for (const char c : std::string_view("\n\\`&<[]!*_"))
+    special_[static_cast<unsigned char>(c)] = true;
+  if (options_.strikethrough) special_[static_cast<unsigned char>('~')] = true;
+}
+
+void InlineRenderer::render(std::string_view text, std::string& out) {
+  text_ = text;
+  items_.clear();
+  delimiters_.clear();
+  matches_.clear();
+  brackets_.clear();
+  links_.clear();
+  lastDelimiter_ = none;
+  linkBarrier_ = 0;
+  titleMemo_ = {};
+  htmlMemo_ = {};
+  lastBacktickRun_.clear();
+  backticksScanned_ = false;
+  parse();
+  write(out);
+}
+
+void InlineRenderer::addText(size_t start, size_t end) {
+  if (!items_.empty() && items_.back().kind == ItemKind::Text && items_.back().end == start) {
+    items_.back().end = end;
+    return;
+  }
+  items_.push_back({ItemKind::Text, start, end, none});
+}
+
+void InlineRenderer::parse() {
+  const size_t n = text_.size();
+  size_t pos = 0;
+  while (pos < n) {
+    size_t end = pos;
+    while (end < n && !special_[static_cast<unsigned char>(text_[end])]) ++end;
+    if (end > pos) {
+      addText(pos, end);
+      pos = end;
+      if (pos >= n) break;
+    }
+    switch (text_[pos]) {
+    case '\n': pos = handleNewline(pos); break;
+    case '\\': pos = handleBackslash(pos); break;
+    case '&': pos = handleEntity(pos); break;
+    case '`': pos = handleBackticks(pos); break;
+    case '<': pos = handleAngle(pos); break;
+    case '!':
+      if (pos + 1 < n && text_[pos + 1] == '[') {
+        if (!brackets_.empty()) brackets_.back().bracketAfter = true;
+        brackets_.push_back({items_.size(), lastDelimiter_, pos + 2, true, false});
+        items_.push_back({ItemKind::OpenBracket, pos, pos + 2, none});
+        pos += 2;
+      } else {
+        addText(pos, pos + 1);
+        ++pos;
+      }
+      break;
+    case '[':
+      if (!brackets_.empty()) brackets_.back().bracketAfter = true;
+      brackets_.push_back({items_.size(), lastDelimiter_, pos + 1, false, false});
+      items_.push_back({ItemKind::OpenBracket, pos, pos + 1, none});
+      ++pos;
+      break;
+    case ']': pos = handleCloseBracket(pos); break;
+    case '*':
+    case '_':
+    case '~': pos = handleDelimiterRun(pos); break;
+    default:
+      addText(pos, pos + 1);
+      ++pos;
+      break;
+    }
+  }
+  processEmphasis(none);
+}
+
+size_t InlineRenderer::handleNewline(size_t pos) {
+  const bool hard = pos >= 2 && text_[pos - 1] == ' ' && text_[pos - 2] == ' ';
+  if (!items_.empty() && items_.back().kind == ItemKind::Text && items_.back().end == pos) {
+    Item& t = items_.back();
+    while (t.end > t.start && isSpaceOrTab(text_[t.end - 1])) --t.end;
+  }
+  items_.push_back({hard ? ItemKind::HardBreak : ItemKind::SoftBreak, pos, pos + 1, none});
+  ++pos;
+  while (pos < text_.size() && isSpaceOrTab(text_[pos])) ++pos;
+  return pos;
+}
+
+size_t InlineRenderer::handleBackslash(size_t pos) {
+  const size_t n = text_.size();
+  if (pos + 1 < n && text_[pos + 1] == '\n') {
+    items_.push_back({ItemKind::HardBreak, pos, pos + 2, none});
+    pos += 2;
+    while (pos < n && isSpaceOrTab(text_[pos])) ++pos;
+    return pos;
+  }
+  if (pos + 1 < n && isAsciiPunctuation(static_cast<unsigned char>(text_[pos + 1]))) {
+    items_.push_back({ItemKind::Text, pos + 1, pos + 2, none});
+    return pos + 2;
+  }
+  addText(pos, pos + 1);
+  return pos + 1;
+}
+
+size_t InlineRenderer::handleEntity(size_t pos) {
+  scratch_.clear();
+  const size_t length = decodeReference(text_, pos, scratch_);
+  if (length == 0) {
+    addText(pos, pos + 1);
+    return pos + 1;
+  }
+  items_.push_back({ItemKind::Reference, pos, pos + length, none});
+  return pos + length;
+}
+
+size_t InlineRenderer::findClosingBackticks(size_t from, size_t length) {
+  if (backticksScanned_ && (length >= lastBacktickRun_.size() || lastBacktickRun_[length] == none ||
+                            lastBacktickRun_[length] < from))
+    return none;
+  const size_t n = text_.size();
+  size_t i = from;
+  for (;;) {
+    const void* hit = std::memchr(text_.data() + i, '`', n - i);
+    if (hit == nullptr) break;
+    const size_t start = static_cast<size_t>(static_cast<const char*>(hit) - text_.data());
+    i = start;
+    while (i < n && text_[i] == '`') ++i;
+    const size_t runLength = i - start;
+    if (runLength >= lastBacktickRun_.size()) lastBacktickRun_.resize(runLength + 1, none);
+    lastBacktickRun_[runLength] = start;
+    if (runLength == length) return start;
+    if (i >= n) break;
+  }
+  backticksScanned_ = true;
+  return none;
+}
+
+size_t InlineRenderer::handleBackticks(size_t pos) {
+  const size_t n = text_.size();
+  size_t runEnd = pos;
+  while (runEnd < n && text_[runEnd] == '`') ++runEnd;
+  const size_t length = runEnd - pos;
+  const size_t close = findClosingBackticks(runEnd, length);
+  if (close == none) {
+    addText(pos, runEnd);
+    return runEnd;
+  }
+  size_t s = runEnd, e = close;
+  if (e - s >= 2 && (text_[s] == ' ' || text_[s] == '\n') &&
+      (text_[e - 1] == ' ' || text_[e - 1] == '\n')) {
+    bool allSpace = true;
+    for (size_t i = s; i < e; ++i) {
+      if (text_[i] != ' ' && text_[i] != '\n') {
+        allSpace = false;
+        break;
+      }
+    }
+    if (!allSpace) {
+      ++s;
+      --e;
+    }
+  }
+  items_.push_back({ItemKind::Code, s, e, none});
+  return close + length;
+}
+
+size_t InlineRenderer::handleAngle(size_t pos) {
+  size_t length = scanUriAutolink(text_, pos);
+  if (length > 0) {
+    items_.push_back({ItemKind::UriAutolink, pos + 1, pos + length - 1, none});
+    return pos + length;
+  }
+  length = scanEmailAutolink(text_, pos);
+  if (length > 0) {
+    items_.push_back({ItemKind::EmailAutolink, pos + 1, pos + length - 1, none});
+    return pos + length;
+  }
+  length = scanInlineHtml(text_, pos, htmlMemo_);
+  if (length > 0) {
+    items_.push_back({ItemKind::Html, pos, pos + length, none});
+    return pos + length;
+  }
+  addText(pos, pos + 1);
+  return pos + 1;
+}
+
+size_t InlineRenderer::handleDelimiterRun(size_t pos) {
+  const size_t n = text_.size();
+  const char c = text_[pos];
+  size_t end = pos;
+  while (end < n && text_[end] == c) ++end;
+  const size_t length = end - pos;
+  if (c == '~' && (length > 2 || (pos > 0 && text_[pos - 1] == '~'))) {
+    addText(pos, end);
+    return end;
+  }
+  const char32_t before = pos == 0 ? U'\n' : decodeUtf8Before(text_, pos);
+  size_t afterLength = 0;
+  const char32_t after = end >= n ? U'\n' : decodeUtf8(text_, end, &afterLength);
+  const bool beforeSpace = isUnicodeWhitespace(before);
+  const bool afterSpace = isUnicodeWhitespace(after);
+  const bool beforePunct = isPunctuationOrSymbol(before);
+  const bool afterPunct = isPunctuationOrSymbol(after);
+  const bool leftFlanking = !afterSpace && (!afterPunct || beforeSpace || beforePunct);
+  const bool rightFlanking = !beforeSpace && (!beforePunct || afterSpace || afterPunct);
+  bool canOpen = leftFlanking;
+  bool canClose = rightFlanking;
+  if (c == '_') {
+    canOpen = leftFlanking && (!rightFlanking || beforePunct);
+    canClose = rightFlanking && (!leftFlanking || afterPunct);
+  }
+  const size_t index = delimiters_.size();
+  items_.push_back({ItemKind::Delimiter, pos, end, index});
+  delimiters_.push_back({items_.size() - 1, c, canOpen, canClose, static_cast<uint32_t>(length), 0,
+                         0, none, none, none, none, none});
+  if (canOpen || canClose) {
+    Delimiter& d = delimiters_.back();
+    d.prev = lastDelimiter_;
+    if (lastDelimiter_ != none) delimiters_[lastDelimiter_].next = index;
+    lastDelimiter_ = index;
+  }
+  return end;
+}
+
+void InlineRenderer::removeDelimiter(size_t index) {
+  Delimiter& d = delimiters_[index];
+  if (d.prev != none) delimiters_[d.prev].next = d.next;
+  if (d.next != none)
+    delimiters_[d.next].prev = d.prev;
+  else
+    lastDelimiter_ = d.prev;
+  d.prev = d.next = none;
+}
+
+void InlineRenderer::popBracket() {
+  brackets_.pop_back();
+  if (linkBarrier_ > brackets_.size()) linkBarrier_ = brackets_.size();
+}
+
+void InlineRenderer::processEmphasis(size_t bottom) {
+  // Per closer kind, the index at or below which no opener can match it.
+  size_t openersBottom[3][2][3];
+  for (auto& byChar : openersBottom)
+    for (auto& byOpen : byChar)
+      for (auto& v : byOpen) v = bottom;
+  const auto above = [](size_t index, size_t floor) { return floor == none || index > floor; };
+
+  size_t closer = lastDelimiter_;
+  if (closer == none || !above(closer, bottom)) return;
+  while (delimiters_[closer].prev != none && above(delimiters_[closer].prev, bottom))
+    closer = delimiters_[closer].prev;
+
+  while (closer != none) {
+    Delimiter& c = delimiters_[closer];
+    if (!c.canClose) {
+      closer = c.next;
+      continue;
+    }
+    size_t& floor = openersBottom[delimiterIndex(c.character)][c.canOpen ? 1 : 0][c.length % 3];
+    size_t opener = c.prev;
+    bool found = false;
+    while (opener != none && above(opener, floor)) {
+      const Delimiter& o = delimiters_[opener];
+      if (o.canOpen && o.character == c.character) {
+        const bool oddMatch =
+            (c.canOpen || o.canClose) && c.length % 3 != 0 && (o.length + c.length) % 3 == 0;
+        if (!oddMatch) {
+          found = true;
+          break;
+        }
+      }
+      opener = o.prev;
+    }
+    if (!found) {
+      floor = c.prev;
+      const size_t next = c.next;
+      if (!c.canOpen) removeDelimiter(closer);
+      closer = next;
+      continue;
+    }
+    Delimiter& o = delimiters_[opener];
+    const uint32_t openerLeft = o.length - o.usedOpening - o.usedClosing;
+    const uint32_t closerLeft = c.length - c.usedOpening - c.usedClosing;
+    const uint32_t use = (openerLeft >= 2 && closerLeft >= 2) ? 2 : 1;
+    const size_t match = matches_.size();
+    matches_.push_back({c.character, use, o.openingTags, none});
+    o.openingTags = match;
+    if (c.closingTags == none)
+      c.closingTags = match;
+    else
+      matches_[c.closingTail].nextClosing = match;
+    c.closingTail = match;
+    o.usedOpening += use;
+    c.usedClosing += use;
+    for (size_t d = c.prev; d != opener;) {
+      const size_t prev = delimiters_[d].prev;
+      removeDelimiter(d);
+      d = prev;
+    }
+    if (openerLeft == use) removeDelimiter(opener);
+    if (closerLeft == use) {
+      const size_t next = delimiters_[closer].next;
+      removeDelimiter(closer);
+      closer = next;
+    }
+  }
+  while (lastDelimiter_ != none && above(lastDelimiter_, bottom)) removeDelimiter(lastDelimiter_);
+}
+
+size_t InlineRenderer::handleCloseBracket(size_t pos) {
+  if (brackets_.empty()) {
+    addText(pos, pos + 1);
+    return pos + 1;
+  }
+  const Bracket opener = brackets_.back();
+  if (!opener.image && brackets_.size() - 1 < linkBarrier_) {
+    popBracket();
+    addText(pos, pos + 1);
+    return pos + 1;
+  }
+  const size_t n = text_.size();
+  const size_t after = pos + 1;
+  Link link{opener.image, nullptr, {}, {}, false};
+  size_t resume = none;
+
+  if (after < n && text_[after] == '(') {
+    const size_t destStart = skipSpacesAndOneNewline(text_, after + 1);
+    size_t destEnd;
+    if (destStart < n && text_[destStart] == ')') {
+      link.destination = {destStart, destStart};
+      destEnd = destStart;
+    } else {
+      destEnd = scanLinkDestination(text_, destStart, link.destination);
+    }
+    if (destEnd != noMatch) {
+      const size_t titleStart = skipSpacesAndOneNewline(text_, destEnd);
+      if (titleStart < n && text_[titleStart] == ')') {
+        resume = titleStart + 1;
+      } else if (titleStart > destEnd) {
+        const size_t titleEnd = scanLinkTitle(text_, titleStart, link.title, titleMemo_);
+        if (titleEnd != noMatch) {
+          const size_t close = skipSpacesAndOneNewline(text_, titleEnd);
+          if (close < n && text_[close] == ')') {
+            link.hasTitle = true;
+            resume = close + 1;
+          }
+        }
+      }
+    }
+  }
+
+  if (resume == none) {
+    std::string_view label;
+    bool haveLabel = false;
+    size_t labelResume = after;
+    if (after < n && text_[after] == '[') {
+      const size_t labelEnd = scanLinkLabel(text_, after);
+      if (labelEnd != noMatch && labelEnd - after > 2) {
+        label = text_.substr(after + 1, labelEnd - after - 2);
+        haveLabel = true;
+        labelResume = labelEnd;
+      } else if (labelEnd == after + 2) {
+        labelResume = after + 2; // a collapsed reference "[]"
+      }
+    }
+    if (!haveLabel && !opener.bracketAfter) {
+      label = text_.substr(opener.contentStart, pos - opener.contentStart);
+      haveLabel = true;
+    }
+    if (haveLabel) link.reference = refs_.find(label);
+    if (link.reference != nullptr) resume = labelResume;
+  }
+
+  if (resume == none) {
+    popBracket();
+    addText(pos, pos + 1);
+    return pos + 1;
+  }
+  const size_t linkIndex = links_.size();
+  links_.push_back(link);
+  items_[opener.item].data = linkIndex;
+  items_.push_back({ItemKind::CloseBracket, pos, resume, linkIndex});
+  processEmphasis(opener.delimiterBottom);
+  popBracket();
+  if (!link.image) linkBarrier_ = brackets_.size();
+  return resume;
+}
+
+// ---- writing ----
+
+void InlineRenderer::writeCode(size_t start, size_t end, std::string& out) const {
+  while (start < end) {
+    const void* nl = std::memchr(text_.data() + start, '\n', end - start);
+    const size_t stop = nl ? static_cast<size_t>(static_cast<const char*>(nl) - text_.data()) : end;
+    escapeHtml(text_.substr(start, stop - start), out);
+    if (stop < end) out.push_back(' ');
+    start = stop + 1;
+  }
+}
+
+void InlineRenderer::writeDelimiter(const Delimiter& d, int altDepth, std::string& out) const {
+  const auto tag = [&](const Match& m, bool closing) {
+    if (altDepth > 0) return;
+    out.append(closing ? "</" : "<");
+    out.append(m.character == '~' ? "del" : m.count == 2 ? "strong" : "em");
+    out.push_back('>');
+  };
+  for (size_t m = d.closingTags; m != none; m = matches_[m].nextClosing) tag(matches_[m], true);
+  out.append(d.length - d.usedOpening - d.usedClosing, d.character);
+  for (size_t m = d.openingTags; m != none; m = matches_[m].nextOpening) tag(matches_[m], false);
+}
+
+void InlineRenderer::writeLinkStart(const Link& link, std::string& out) {
+  scratch_.clear();
+  if (link.reference != nullptr) {
+    escapeUrl(link.reference->destination, out);
+  } else {
+    unescapeText(
+        text_.substr(link.destination.start, link.destination.end - link.destination.start),
+        scratch_);
+    escapeUrl(scratch_, out);
+  }
+}
+
+void InlineRenderer::write(std::string& out) {
+  int altDepth = 0;
+  const auto writeTitle = [&](const Link& link) {
+    if (link.reference != nullptr) {
+      if (!link.reference->hasTitle) return;
+      out.append("\" title=\"");
+      escapeHtml(link.reference->title, out);
+      return;
+    }
+    if (!link.hasTitle) return;
+    out.append("\" title=\"");
+    scratch_.clear();
+    unescapeText(text_.substr(link.title.start, link.title.end - link.title.start), scratch_);
+    escapeHtml(scratch_, out);
+  };
+  for (const Item& item : items_) {
+    const std::string_view span = text_.substr(item.start, item.end - item.start);
+    switch (item.kind) {
+    case ItemKind::Text: escapeHtml(span, out); break;
+    case ItemKind::Reference:
+      scratch_.clear();
+      decodeReference(text_, item.start, scratch_);
+      escapeHtml(scratch_, out);
+      break;
+    case ItemKind::SoftBreak: out.push_back('\n'); break;
+    case ItemKind::HardBreak: out.append("<br>\n"); break;
+    case ItemKind::Code:
+      if (altDepth == 0) out.append("<code>");
+      writeCode(item.start, item.end, out);
+      if (altDepth == 0) out.append("</code>");
+      break;
+    case ItemKind::Html:
+      if (altDepth == 0)
+        out.append(span);
+      else
+        escapeHtml(span, out);
+      break;
+    case ItemKind::UriAutolink:
+    case ItemKind::EmailAutolink:
+      if (altDepth == 0) {
+        out.append("<a href=\"");
+        if (item.kind == ItemKind::EmailAutolink &&
+            !(span.size() >= 7 && (span[0] | 0x20) == 'm' && (span[1] | 0x20) == 'a' &&
+              (span[2] | 0x20) == 'i' && (span[3] | 0x20) == 'l' && (span[4] | 0x20) == 't' &&
+              (span[5] | 0x20) == 'o' && span[6] == ':'))
+          out.append("mailto:");
+        escapeUrl(span, out);
+        out.append("\">");
+        escapeHtml(span, out);
+        out.append("</a>");
+      } else {
+        escapeHtml(span, out);
+      }
+      break;
+    case ItemKind::Delimiter: writeDelimiter(delimiters_[item.data], altDepth, out); break;
+    case ItemKind::OpenBracket: {
+      if (item.data == none) {
+        out.append(span);
+        break;
+      }
+      const Link& link = links_[item.data];
+      if (link.image) {
+        if (altDepth++ == 0) {
+          out.append("<img src=\"");
+          writeLinkStart(link, out);
+          out.append("\" alt=\"");
+        }
+      } else if (altDepth == 0) {
+        out.append("<a href=\"");
+        writeLinkStart(link, out);
+        writeTitle(link);
+        out.append("\">");
+      }
+      break;
+    }
+    case ItemKind::CloseBracket: {
+      const Link& link = links_[item.data];
+      if (link.image) {
+        if (--altDepth == 0) {
+          writeTitle(link);
+          out.append("\">");
+        }
+      } else if (altDepth == 0) {
+        out.append("</a>");
+      }
+      break;
+    }
+    }
+  }
+}
+
+} // namespace norla::markdown

@@ -1,0 +1,118 @@
+// The inline pass: parses the text of one leaf block (code spans, emphasis,
+// links, autolinks, raw HTML, references, breaks) and writes its HTML.
+#pragma once
+
+#include "markdown/converter.h"
+#include "markdown/html_syntax.h"
+#include "markdown/link_syntax.h"
+#include "markdown/references.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace norla::markdown {
+
+class InlineRenderer {
+public:
+  InlineRenderer(const ReferenceMap& refs, const Options& options);
+
+  // Parses `text` (a leaf's content, lines joined by "\n", without leading or
+  // trailing white space) and appends its HTML to `out`.
+  void render(std::string_view text, std::string& out);
+
+private:
+  enum class ItemKind : uint8_t {
+    Text,
+    Reference,
+    SoftBreak,
+    HardBreak,
+    Code,
+    Html,
+    UriAutolink,
+    EmailAutolink,
+    Delimiter,
+    OpenBracket,
+    CloseBracket,
+  };
+  struct Item {
+    ItemKind kind;
+    size_t start;
+    size_t end;
+    size_t data; // Delimiter: its entry; brackets: their link, or none
+  };
+  struct Delimiter {
+    size_t item;
+    char character;
+    bool canOpen;
+    bool canClose;
+    uint32_t length;      // the whole run
+    uint32_t usedOpening; // taken from its right end by matches as an opener
+    uint32_t usedClosing; // taken from its left end by matches as a closer
+    size_t prev;          // neighbours among the delimiters still on the stack
+    size_t next;
+    size_t openingTags; // first match to write after the run's own text
+    size_t closingTags; // first match to write before it
+    size_t closingTail;
+  };
+  struct Match {
+    char character;
+    uint32_t count;
+    size_t nextOpening;
+    size_t nextClosing;
+  };
+  struct Bracket {
+    size_t item;
+    size_t delimiterBottom; // the delimiter below this bracket, or none
+    size_t contentStart;
+    bool image;
+    bool bracketAfter;
+  };
+  struct Link {
+    bool image;
+    const LinkReference* reference;
+    Span destination;
+    Span title;
+    bool hasTitle;
+  };
+
+  const ReferenceMap& refs_;
+  Options options_;
+  std::string_view text_;
+  std::vector<Item> items_;
+  std::vector<Delimiter> delimiters_;
+  std::vector<Match> matches_;
+  std::vector<Bracket> brackets_;
+  std::vector<Link> links_;
+  size_t lastDelimiter_ = 0; // top of the delimiter stack, or none
+  size_t linkBarrier_ = 0;   // brackets below this index can no longer open links
+  TitleScanMemo titleMemo_;
+  HtmlScanMemo htmlMemo_;
+  // Start of the last backtick run of each length, filled once a code span
+  // search has reached the end of the text; empty before.
+  std::vector<size_t> lastBacktickRun_;
+  bool backticksScanned_ = false;
+  std::string scratch_;
+  bool special_[256] = {};
+
+  void parse();
+  void addText(size_t start, size_t end);
+  size_t handleNewline(size_t pos);
+  size_t handleBackslash(size_t pos);
+  size_t handleEntity(size_t pos);
+  size_t handleBackticks(size_t pos);
+  size_t handleAngle(size_t pos);
+  size_t handleDelimiterRun(size_t pos);
+  size_t handleCloseBracket(size_t pos);
+  size_t findClosingBackticks(size_t from, size_t length);
+  void processEmphasis(size_t bottom);
+  void removeDelimiter(size_t d);
+  void popBracket();
+
+  void write(std::string& out);
+  void writeDelimiter(const Delimiter& d, int altDepth, std::string& out) const;
+  void writeLinkStart(const Link& link, std::string& out);
+  void writeCode(size_t start, size_t end, std::string& out) const;
+};
+
+} // namespace norla::markdown
