@@ -47,8 +47,6 @@ public:
   BlockParser(std::string_view source, const Options& options, ReferenceMap& refs)
       : src_(source), options_(options), refs_(refs) {
     doc_.source = source;
-    doc_.blocks.reserve(64 + source.size() / 64);
-    doc_.lines.reserve(16 + source.size() / 32);
     Block root{};
     root.kind = BlockKind::Document;
     doc_.blocks.push_back(root);
@@ -99,6 +97,16 @@ private:
   // A failed thematic break scan on this line ended here; later scans that
   // start before it would fail the same way.
   size_t thematicBreakKillPos_ = 0;
+  // Blank lines inside deeply nested lists: a blank line continues only lists,
+  // list items and code or HTML blocks, so after one blank line the block it
+  // reached is remembered, and while nothing is opened or closed the next
+  // blank line jumps there once its white space is used up, instead of
+  // walking every open list item again.
+  uint64_t structureVersion_ = 0;
+  BlockId blankStop_ = noBlock;
+  uint64_t blankStopVersion_ = 0;
+  bool jumpedToBlankStop_ = false;
+  bool lineBlank_ = false; // the whole line is white space
 
   Block& at(BlockId id) { return doc_.blocks[id]; }
 
@@ -155,6 +163,7 @@ private:
 
   BlockId addBlock(BlockId parent, BlockKind kind) {
     while (!canContain(at(parent).kind, kind)) parent = finalize(parent);
+    ++structureVersion_;
     const BlockId id = static_cast<BlockId>(doc_.blocks.size());
     Block b{};
     b.kind = kind;
@@ -174,6 +183,7 @@ private:
   }
 
   void unlink(BlockId id) {
+    ++structureVersion_;
     Block& b = at(id);
     Block& p = at(b.parent);
     if (b.prev != noBlock)
@@ -227,15 +237,29 @@ private:
     return b.lineCount > 0;
   }
 
+  // Whether the block's last line is blank, looking through the last children
+  // of lists and items. Iterative and cached, so deep nesting costs no stack.
   bool endsWithBlankLine(BlockId id) {
-    Block& b = at(id);
-    if (b.endsBlankKnown) return b.endsBlank;
-    bool result = b.lastLineBlank;
-    if (!result && (b.kind == BlockKind::List || b.kind == BlockKind::Item) &&
-        b.lastChild != noBlock)
-      result = endsWithBlankLine(b.lastChild);
-    b.endsBlankKnown = true;
-    b.endsBlank = result;
+    bool result = false;
+    BlockId cur = id;
+    for (;;) {
+      const Block& b = at(cur);
+      if (b.endsBlankKnown) {
+        result = b.endsBlank;
+        break;
+      }
+      if (b.lastLineBlank) {
+        result = true;
+        break;
+      }
+      if ((b.kind != BlockKind::List && b.kind != BlockKind::Item) || b.lastChild == noBlock) break;
+      cur = b.lastChild;
+    }
+    for (BlockId x = id;; x = at(x).lastChild) {
+      at(x).endsBlankKnown = true;
+      at(x).endsBlank = result;
+      if (x == cur) break;
+    }
     return result;
   }
 
@@ -256,6 +280,7 @@ private:
     const BlockId parent = b.parent;
     if (!b.open) return parent;
     b.open = false;
+    ++structureVersion_;
     switch (b.kind) {
     case BlockKind::Paragraph:
       if (!resolveReferenceDefinitions(id)) unlink(id);
@@ -401,10 +426,25 @@ private:
 
     bool allMatched = true;
     BlockId container = 0;
+    jumpedToBlankStop_ = false;
+    findFirstNonspace();
+    lineBlank_ = blank_;
     if (!continueOpenBlocks(container, allMatched)) return;
     const BlockId lastMatched = container;
     openNewBlocks(container, allMatched);
     addText(container, lastMatched);
+    if (lineBlank_) {
+      blankStop_ = tip_;
+      blankStopVersion_ = structureVersion_;
+    }
+  }
+
+  bool mayJumpToBlankStop() const {
+    if (!lineBlank_ || offset_ < lineEnd_ || partialTab_ || blankStop_ == noBlock ||
+        blankStopVersion_ != structureVersion_)
+      return false;
+    const Block& stop = doc_.blocks[blankStop_];
+    return stop.open && !(stop.kind == BlockKind::Item && stop.firstChild == noBlock);
   }
 
   // Returns false when the line was used up (a closing code fence).
@@ -412,6 +452,11 @@ private:
     for (;;) {
       const BlockId child = at(container).lastChild;
       if (child == noBlock || !at(child).open) return true;
+      if (mayJumpToBlankStop()) {
+        container = blankStop_;
+        jumpedToBlankStop_ = true;
+        return true;
+      }
       findFirstNonspace();
       Block& b = at(child);
       bool matched = true;
@@ -570,8 +615,9 @@ private:
                                !(kind == BlockKind::Item && cont.firstChild == noBlock &&
                                  cont.startLineNumber == lineNumber_);
     cont.lastLineBlank = lastLineBlank;
-    for (BlockId p = cont.parent; p != noBlock && at(p).lastLineBlank; p = at(p).parent)
-      at(p).lastLineBlank = false;
+    if (!jumpedToBlankStop_) {
+      for (BlockId p = cont.parent; p != noBlock; p = at(p).parent) at(p).lastLineBlank = false;
+    }
 
     if (tip_ != lastMatched && container == lastMatched && !blank_ &&
         at(tip_).kind == BlockKind::Paragraph) {
