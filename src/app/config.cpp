@@ -1,0 +1,696 @@
+// The settings store: a strict reader for the settings JSON, its compact writer, the file's path
+// and an atomic replace of the file (POSIX here, Win32 under _WIN32).
+#include "app/config.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace norla::app {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Reading. The whole text is one JSON value checked against the JSON grammar; no byte-order mark,
+// comment or trailing text is allowed. Only the members of a top-level object are decoded, in
+// order, so that the last occurrence of a field decides even across different letter cases.
+
+enum class Field { None, Width, Height, Zoom };
+
+bool isJsonSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+char asciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+Field fieldNamed(std::string_view name) {
+  if (equalsIgnoringAsciiCase(name, "width")) return Field::Width;
+  if (equalsIgnoringAsciiCase(name, "height")) return Field::Height;
+  if (equalsIgnoringAsciiCase(name, "zoom")) return Field::Zoom;
+  return Field::None;
+}
+
+class Reader {
+public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  // The decoded record before validation, or nullopt on a syntax or decoding failure.
+  std::optional<Config> read() {
+    Config config{0, 0, 0};
+    bool decoded = true;
+    skipSpace();
+    if (peek() == '{') {
+      if (!readObject(config, decoded)) return std::nullopt;
+    } else if (text_.substr(pos_, 4) == "null") {
+      pos_ += 4; // null decodes to nothing: all fields stay zero
+    } else {
+      if (!skipValue()) return std::nullopt;
+      decoded = false; // any other top-level kind cannot fill the record
+    }
+    skipSpace();
+    if (pos_ != text_.size() || !decoded) return std::nullopt;
+    return config;
+  }
+
+private:
+  char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+
+  bool consume(char c) {
+    if (peek() != c) return false;
+    ++pos_;
+    return true;
+  }
+
+  void skipSpace() {
+    while (pos_ < text_.size() && isJsonSpace(text_[pos_])) ++pos_;
+  }
+
+  bool readObject(Config& config, bool& decoded) {
+    ++pos_; // '{'
+    skipSpace();
+    if (consume('}')) return true;
+    std::string name;
+    for (;;) {
+      name.clear();
+      if (!readString(&name)) return false;
+      skipSpace();
+      if (!consume(':')) return false;
+      skipSpace();
+      Field field = fieldNamed(name);
+      if (field == Field::None) {
+        if (!skipValue()) return false;
+      } else if (!readMember(field, config, decoded)) {
+        return false;
+      }
+      skipSpace();
+      if (consume('}')) return true;
+      if (!consume(',')) return false;
+      skipSpace();
+    }
+  }
+
+  // Syntax failures return false; a value of the wrong kind only clears `decoded`, because the
+  // rest of the text must still pass the syntax check.
+  bool readMember(Field field, Config& config, bool& decoded) {
+    if (text_.substr(pos_, 4) == "null") {
+      pos_ += 4; // null leaves the field as it is
+      return true;
+    }
+    char c = peek();
+    if (c != '-' && !isDigit(c)) {
+      if (!skipValue()) return false;
+      decoded = false;
+      return true;
+    }
+    std::string_view number;
+    if (!scanNumber(number)) return false;
+    bool ok = field == Field::Zoom
+                  ? decodeZoom(number, config.Zoom)
+                  : decodeSize(number, field == Field::Width ? config.Width : config.Height);
+    if (!ok) decoded = false;
+    return true;
+  }
+
+  // Width and height are plain integers: no fraction, no exponent, within int64.
+  static bool decodeSize(std::string_view number, int64_t& out) {
+    if (number.find_first_of(".eE") != std::string_view::npos) return false;
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || end != number.data() + number.size()) return false;
+    out = value;
+    return true;
+  }
+
+  // Any JSON number within the range of a double; one too small to represent reads as zero.
+  static bool decodeZoom(std::string_view number, double& out) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc() && end == number.data() + number.size()) {
+      out = value;
+      return true;
+    }
+    if (ec != std::errc::result_out_of_range || !underflows(number)) return false;
+    out = number.front() == '-' ? -0.0 : 0.0;
+    return true;
+  }
+
+  // Whether a grammatical JSON number that did not fit a double is below the smallest magnitude
+  // rather than beyond the largest: its decimal order of magnitude is negative.
+  static bool underflows(std::string_view number) {
+    size_t i = number.front() == '-' ? 1 : 0;
+    int64_t order = 0; // position of the first non-zero digit relative to the decimal point
+    bool seenNonZero = false;
+    int64_t integerDigits = 0;
+    for (; i < number.size() && isDigit(number[i]); ++i) {
+      if (seenNonZero || number[i] != '0') {
+        seenNonZero = true;
+        ++integerDigits;
+      }
+    }
+    if (seenNonZero) order = integerDigits - 1;
+    if (i < number.size() && number[i] == '.') {
+      int64_t fractionIndex = 0;
+      for (++i; i < number.size() && isDigit(number[i]); ++i) {
+        ++fractionIndex;
+        if (!seenNonZero && number[i] != '0') {
+          seenNonZero = true;
+          order = -fractionIndex;
+        }
+      }
+    }
+    if (!seenNonZero) return true;
+    int64_t exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+      ++i;
+      bool negative = false;
+      if (number[i] == '+' || number[i] == '-') negative = number[i++] == '-';
+      constexpr int64_t cap = int64_t{1} << 40; // far beyond any double, small enough to add
+      for (; i < number.size(); ++i) {
+        exponent = std::min(exponent * 10 + (number[i] - '0'), cap);
+      }
+      if (negative) exponent = -exponent;
+    }
+    return order + exponent < 0;
+  }
+
+  // number = [ "-" ] ( "0" / [1-9] *DIGIT ) [ "." 1*DIGIT ] [ ( "e" / "E" ) [ "+" / "-" ] 1*DIGIT ]
+  bool scanNumber(std::string_view& number) {
+    size_t start = pos_;
+    consume('-');
+    if (consume('0')) {
+    } else if (isDigit(peek())) {
+      while (isDigit(peek())) ++pos_;
+    } else {
+      return false;
+    }
+    if (consume('.')) {
+      if (!isDigit(peek())) return false;
+      while (isDigit(peek())) ++pos_;
+    }
+    if (peek() == 'e' || peek() == 'E') {
+      ++pos_;
+      if (peek() == '+' || peek() == '-') ++pos_;
+      if (!isDigit(peek())) return false;
+      while (isDigit(peek())) ++pos_;
+    }
+    number = text_.substr(start, pos_ - start);
+    return true;
+  }
+
+  // A string at pos_; with `out`, its decoded bytes. Bytes from 0x80 up pass unchecked, as the
+  // settings file is ASCII and other strings are skipped anyway.
+  bool readString(std::string* out) {
+    if (!consume('"')) return false;
+    for (;;) {
+      if (pos_ >= text_.size()) return false;
+      char c = text_[pos_++];
+      if (c == '"') return true;
+      if (static_cast<unsigned char>(c) < 0x20) return false;
+      if (c != '\\') {
+        if (out) out->push_back(c);
+        continue;
+      }
+      if (pos_ >= text_.size()) return false;
+      char e = text_[pos_++];
+      char plain = '\0';
+      switch (e) {
+      case '"': plain = '"'; break;
+      case '\\': plain = '\\'; break;
+      case '/': plain = '/'; break;
+      case 'b': plain = '\b'; break;
+      case 'f': plain = '\f'; break;
+      case 'n': plain = '\n'; break;
+      case 'r': plain = '\r'; break;
+      case 't': plain = '\t'; break;
+      case 'u': {
+        if (text_.size() - pos_ < 4) return false;
+        unsigned code = 0;
+        for (int k = 0; k < 4; ++k) {
+          int h = hexValue(text_[pos_++]);
+          if (h < 0) return false;
+          code = code * 16 + static_cast<unsigned>(h);
+        }
+        // Only ASCII can match a field name, so other code points need no exact decoding.
+        if (out) out->push_back(code < 0x80 ? static_cast<char>(code) : '\x80');
+        continue;
+      }
+      default: return false;
+      }
+      if (out) out->push_back(plain);
+    }
+  }
+
+  // Checks one value of any kind and moves past it. Iterative, so deep nesting cannot exhaust the
+  // stack.
+  bool skipValue() {
+    std::vector<char> open; // '{' or '[' for each container entered
+    for (;;) {
+      skipSpace();
+      char c = peek();
+      bool valueDone = true;
+      if (c == '{' || c == '[') {
+        ++pos_;
+        skipSpace();
+        char close = c == '{' ? '}' : ']';
+        if (!consume(close)) {
+          open.push_back(c);
+          if (c == '{' && !readMemberName()) return false;
+          valueDone = false;
+        }
+      } else if (c == '"') {
+        if (!readString(nullptr)) return false;
+      } else if (c == '-' || isDigit(c)) {
+        std::string_view ignored;
+        if (!scanNumber(ignored)) return false;
+      } else if (!skipLiteral()) {
+        return false;
+      }
+      if (!valueDone) continue;
+      // After a value: close finished containers, or move to the next element.
+      for (;;) {
+        if (open.empty()) return true;
+        skipSpace();
+        if (consume(',')) {
+          if (open.back() == '{' && !readMemberName()) return false;
+          break;
+        }
+        if (!consume(open.back() == '{' ? '}' : ']')) return false;
+        open.pop_back();
+      }
+    }
+  }
+
+  bool readMemberName() {
+    skipSpace();
+    if (!readString(nullptr)) return false;
+    skipSpace();
+    return consume(':');
+  }
+
+  bool skipLiteral() {
+    for (std::string_view literal : {"true", "false", "null"}) {
+      if (text_.substr(pos_, literal.size()) == literal) {
+        pos_ += literal.size();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::string_view text_;
+  size_t pos_ = 0;
+};
+
+Config validated(Config config) {
+  if (config.Width < 200 || config.Height < 200) {
+    config.Width = defaultConfig.Width;
+    config.Height = defaultConfig.Height;
+  }
+  if (config.Zoom < 0.3 || config.Zoom > 5) config.Zoom = defaultConfig.Zoom;
+  return config;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing.
+
+// The shortest digits that read back as the same double, in plain notation for magnitudes in
+// [1e-6, 1e21) and otherwise as d.ddde±N (lower-case e, exponent without leading zeros).
+void appendNumber(std::string& out, double value) {
+  std::array<char, 64> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                              std::chars_format::scientific);
+  std::string_view scientific(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+  size_t e = scientific.find('e');
+  std::string_view mantissa = scientific.substr(0, e);
+  int exponent = 0;
+  std::string_view exponentText = scientific.substr(e + 1);
+  if (exponentText.front() == '+') exponentText.remove_prefix(1);
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+  if (mantissa.front() == '-') {
+    out.push_back('-');
+    mantissa.remove_prefix(1);
+  }
+  std::string digits;
+  for (char c : mantissa) {
+    if (c != '.') digits.push_back(c);
+  }
+  double magnitude = std::fabs(value);
+  if (magnitude < 1e-6 || magnitude >= 1e21) {
+    out.push_back(digits[0]);
+    if (digits.size() > 1) {
+      out.push_back('.');
+      out.append(digits, 1);
+    }
+    out.push_back('e');
+    out.push_back(exponent < 0 ? '-' : '+');
+    out.append(std::to_string(exponent < 0 ? -exponent : exponent));
+  } else if (exponent < 0) {
+    out.append("0.");
+    out.append(static_cast<size_t>(-exponent - 1), '0');
+    out.append(digits);
+  } else if (digits.size() <= static_cast<size_t>(exponent) + 1) {
+    out.append(digits);
+    out.append(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
+  } else {
+    out.append(digits, 0, static_cast<size_t>(exponent) + 1);
+    out.push_back('.');
+    out.append(digits, static_cast<size_t>(exponent) + 1);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files.
+
+#ifdef _WIN32
+
+std::wstring widen(std::string_view text) {
+  if (text.empty()) return {};
+  int size =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  if (size <= 0) return {};
+  std::wstring wide(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
+std::string narrow(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                 nullptr, nullptr);
+  if (size <= 0) return {};
+  std::string text(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
+                      nullptr, nullptr);
+  return text;
+}
+
+// The variable's value; empty when unset. Windows matches the name without regard to case.
+std::string environmentValue(const wchar_t* name) {
+  DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  DWORD written = GetEnvironmentVariableW(name, value.data(), size);
+  if (written == 0 || written >= size) return {};
+  value.resize(written);
+  return narrow(value);
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+  std::wstring wide = widen(path);
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::string content;
+  std::array<char, 4096> buffer{};
+  bool ok = true;
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr)) {
+      ok = false;
+      break;
+    }
+    if (got == 0) break;
+    content.append(buffer.data(), got);
+  }
+  CloseHandle(file);
+  if (!ok) return std::nullopt;
+  return content;
+}
+
+// Creates the folder and its missing parents; failures show up when the file is written.
+void makeFolders(const std::wstring& folder) {
+  size_t start = 0;
+  if (folder.size() >= 2 && folder[0] == L'\\' && folder[1] == L'\\') {
+    // \\server\share: the first two elements name the share, which cannot be created.
+    start = folder.find(L'\\', 2);
+    if (start != std::wstring::npos) start = folder.find(L'\\', start + 1);
+    if (start == std::wstring::npos) return;
+  } else if (folder.size() >= 2 && folder[1] == L':') {
+    start = 2;
+  }
+  for (size_t i = start + 1; i <= folder.size(); ++i) {
+    if (i == folder.size() || folder[i] == L'\\') {
+      std::wstring prefix = folder.substr(0, i);
+      if (!prefix.empty() && prefix.back() != L':') CreateDirectoryW(prefix.c_str(), nullptr);
+    }
+  }
+}
+
+void writeFileAtomically(const std::string& path, std::string_view content) {
+  std::wstring target = widen(path);
+  if (target.empty()) return;
+  size_t slash = target.find_last_of(L'\\');
+  std::wstring folder = slash == std::wstring::npos ? L"." : target.substr(0, slash);
+  if (slash != std::wstring::npos) makeFolders(folder);
+
+  // A read-only settings file stays as it is; a folder in its place cannot be replaced.
+  DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+    return;
+  }
+
+  static unsigned counter = 0;
+  std::wstring temporary;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
+    temporary = folder + L"\\.config.json." + std::to_wstring(GetCurrentProcessId()) + L"." +
+                std::to_wstring(++counter) + L".tmp";
+    file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return;
+  }
+  if (file == INVALID_HANDLE_VALUE) return;
+
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < content.size()) {
+    DWORD wrote = 0;
+    ok = WriteFile(file, content.data() + done, static_cast<DWORD>(content.size() - done), &wrote,
+                   nullptr) != 0 &&
+         wrote > 0;
+    done += wrote;
+  }
+  ok = ok && FlushFileBuffers(file) != 0;
+  ok = CloseHandle(file) != 0 && ok;
+  ok = ok && MoveFileExW(temporary.c_str(), target.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  if (!ok) DeleteFileW(temporary.c_str());
+}
+
+#else // POSIX
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  std::string content;
+  std::array<char, 4096> buffer{};
+  bool ok = true;
+  for (;;) {
+    ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ok = false; // EISDIR when the path names a folder
+    if (got <= 0) break;
+    content.append(buffer.data(), static_cast<size_t>(got));
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return content;
+}
+
+// mkdir -p with requested mode 0755; failures show up when the file is written.
+void makeFolders(const std::string& folder) {
+  for (size_t i = 1; i <= folder.size(); ++i) {
+    if (i == folder.size() || folder[i] == '/') {
+      if (folder[i - 1] != '/') ::mkdir(folder.substr(0, i).c_str(), 0755);
+    }
+  }
+}
+
+bool writeAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    ssize_t wrote = ::write(fd, content.data(), content.size());
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    content.remove_prefix(static_cast<size_t>(wrote));
+  }
+  return true;
+}
+
+std::string folderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Writes a temporary file beside the target and renames it over the target, so that a reader
+// never sees a half-written file and an interrupted save leaves the old one intact.
+void writeFileAtomically(const std::string& path, std::string_view content) {
+  makeFolders(folderOf(path));
+
+  // A settings file that is a symbolic link is replaced where the link points, keeping the link.
+  std::string target = path;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) return;
+    target = resolved;
+    std::free(resolved);
+  }
+
+  // rename ignores the target's own permissions: probe them, so a read-only settings file stays
+  // read-only in effect. Opening without O_TRUNC changes nothing; O_NONBLOCK keeps a FIFO from
+  // blocking. A folder in the way fails here with EISDIR.
+  int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (probe >= 0) {
+    bool regular = ::fstat(probe, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(probe);
+    if (!regular) return;
+  } else if (errno != ENOENT) {
+    return;
+  }
+
+  std::string folder = folderOf(target);
+  std::string name =
+      target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+  std::string temporary = folder + "/." + name + ".XXXXXX";
+  int fd = ::mkstemp(temporary.data()); // O_EXCL, unique name
+  if (fd < 0) return;
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+
+  // mkstemp creates the file 0600; the settings file is 0644 whatever the umask.
+  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+}
+
+// Joins a base folder and a relative path without doubling the separator.
+std::string joinPath(std::string base, std::string_view rest) {
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  if (base.back() != '/') base.push_back('/');
+  base.append(rest);
+  return base;
+}
+
+#endif
+
+} // namespace
+
+std::string windowsConfigPath(std::string_view appData) {
+  std::string joined(appData.empty() ? std::string_view(".") : appData);
+  joined.append("\\norla\\config.json");
+  for (char& c : joined) {
+    if (c == '/') c = '\\';
+  }
+
+  std::string result;
+  size_t i = 0;
+  bool keepFirst = false;
+  if (joined.size() > 2 && joined[0] == '\\' && joined[1] == '\\' && joined[2] != '\\') {
+    // \\server\share\... or \\?\...: the doubled separator is part of the name.
+    result = "\\\\";
+    i = 2;
+    keepFirst = true;
+  } else if (!joined.empty() && joined[0] == '\\') {
+    result = "\\";
+  }
+  bool first = true;
+  while (i < joined.size()) {
+    size_t end = joined.find('\\', i);
+    if (end == std::string::npos) end = joined.size();
+    std::string_view element(joined.data() + i, end - i);
+    i = end + 1;
+    if (element.empty() || (element == "." && !keepFirst)) continue;
+    keepFirst = false;
+    if (!first) result.push_back('\\');
+    result.append(element);
+    first = false;
+  }
+  return result;
+}
+
+std::string configPath() {
+#ifdef _WIN32
+  return windowsConfigPath(environmentValue(L"AppData"));
+#else
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') return joinPath(xdg, "norla/config.json");
+  const char* home = std::getenv("HOME");
+  if (home && home[0] != '\0') return joinPath(home, ".config/norla/config.json");
+  return "norla/config.json";
+#endif
+}
+
+Config configFromText(std::string_view text) {
+  std::optional<Config> decoded = Reader(text).read();
+  return decoded ? validated(*decoded) : defaultConfig;
+}
+
+std::string configToText(const Config& config) {
+  std::string out = "{\"width\":";
+  out.append(std::to_string(config.Width));
+  out.append(",\"height\":");
+  out.append(std::to_string(config.Height));
+  if (config.Zoom != 0 && std::isfinite(config.Zoom)) {
+    out.append(",\"zoom\":");
+    appendNumber(out, config.Zoom);
+  }
+  out.push_back('}');
+  return out;
+}
+
+Config loadConfig() {
+  std::optional<std::string> content = readWholeFile(configPath());
+  return content ? configFromText(*content) : defaultConfig;
+}
+
+void saveConfig(int64_t width, int64_t height, double zoom) {
+  writeFileAtomically(configPath(), configToText(Config{width, height, zoom}));
+}
+
+} // namespace norla::app
