@@ -49,6 +49,8 @@ public:
     doc_.source = source;
     Block root{};
     root.kind = BlockKind::Document;
+    root.open = true;
+    root.parent = root.firstChild = root.lastChild = root.next = root.prev = noBlock;
     doc_.blocks.push_back(root);
   }
 
@@ -68,7 +70,7 @@ public:
       } else {
         eol = end < n ? end + 1 : n;
       }
-      processLine(pos, end, eol);
+      processLine(pos, end);
       pos = eol;
     }
     while (tip_ != 0) tip_ = finalize(tip_);
@@ -85,8 +87,8 @@ private:
 
   BlockId tip_ = 0;
   size_t lineNumber_ = 0;
-  // The current line: [lineStart_, lineEnd_) without its ending, which runs to eolEnd_.
-  size_t lineStart_ = 0, lineEnd_ = 0, eolEnd_ = 0;
+  // The current line: [lineStart_, lineEnd_), without its line ending.
+  size_t lineStart_ = 0, lineEnd_ = 0;
   size_t offset_ = 0;
   int column_ = 0;
   bool partialTab_ = false;
@@ -167,8 +169,10 @@ private:
     const BlockId id = static_cast<BlockId>(doc_.blocks.size());
     Block b{};
     b.kind = kind;
+    b.open = true;
     b.parent = parent;
-    b.startLineNumber = lineNumber_;
+    b.firstChild = b.lastChild = b.next = b.prev = noBlock;
+    b.startLine = static_cast<uint32_t>(lineNumber_);
     b.firstLine = static_cast<uint32_t>(doc_.lines.size());
     doc_.blocks.push_back(b);
     Block& p = at(parent);
@@ -198,13 +202,14 @@ private:
 
   // Appends the rest of the current line to leaf `id`, from offset_.
   void addLine(BlockId id) {
-    Line line{offset_, lineEnd_, eolEnd_, 0};
+    size_t start = offset_;
+    unsigned padding = 0;
     if (partialTab_) {
-      line.start = offset_ + 1;
-      line.padding = static_cast<uint8_t>(tabStop - (column_ % tabStop));
+      start = offset_ + 1;
+      padding = static_cast<unsigned>(tabStop - (column_ % tabStop));
     }
-    if (line.start > line.end) line.start = line.end;
-    doc_.lines.push_back(line);
+    if (start > lineEnd_) start = lineEnd_;
+    doc_.lines.push_back(Line::make(start, lineEnd_, padding));
     ++at(id).lineCount;
   }
 
@@ -214,7 +219,7 @@ private:
     for (uint32_t i = 0; i < b.lineCount; ++i) {
       const Line& l = doc_.lines[b.firstLine + i];
       if (i) scratch_.push_back('\n');
-      scratch_.append(src_.data() + l.start, l.end - l.start);
+      scratch_.append(src_.data() + l.start, l.end() - l.start);
     }
     return scratch_;
   }
@@ -225,7 +230,7 @@ private:
     Block& b = at(id);
     if (b.lineCount == 0) return false;
     const Line& first = doc_.lines[b.firstLine];
-    if (first.start >= first.end || src_[first.start] != '[') return true;
+    if (first.start >= first.end() || src_[first.start] != '[') return true;
     const std::string_view text = joinLines(b);
     const size_t consumed = parseReferenceDefinitions(text, refs_);
     if (consumed == 0) return true;
@@ -289,7 +294,7 @@ private:
       while (b.lineCount > 0) {
         const Line& l = doc_.lines[b.firstLine + b.lineCount - 1];
         bool blank = true;
-        for (size_t i = l.start; i < l.end; ++i) {
+        for (size_t i = l.start; i < l.end(); ++i) {
           if (!isSpaceOrTab(src_[i])) {
             blank = false;
             break;
@@ -368,7 +373,7 @@ private:
     if (indent_ > 3 || peek(firstNonspace_) != fence.fenceChar) return false;
     size_t i = firstNonspace_;
     while (i < lineEnd_ && src_[i] == fence.fenceChar) ++i;
-    if (static_cast<int>(i - firstNonspace_) < fence.fenceLength) return false;
+    if (static_cast<int>(i - firstNonspace_) < fence.fence.length) return false;
     while (i < lineEnd_ && isSpaceOrTab(src_[i])) ++i;
     return i == lineEnd_;
   }
@@ -412,11 +417,10 @@ private:
 
   // ---- the three steps of a line ----
 
-  void processLine(size_t start, size_t end, size_t eol) {
+  void processLine(size_t start, size_t end) {
     ++lineNumber_;
     lineStart_ = start;
     lineEnd_ = end;
-    eolEnd_ = eol;
     offset_ = start;
     column_ = 0;
     partialTab_ = false;
@@ -483,7 +487,8 @@ private:
           tip_ = finalize(child);
           return false;
         }
-        for (int i = b.fenceOffset; i > 0 && offset_ < lineEnd_ && isSpaceOrTab(src_[offset_]); --i)
+        for (int i = b.fence.offset; i > 0 && offset_ < lineEnd_ && isSpaceOrTab(src_[offset_]);
+             --i)
           advanceOffset(1, true);
         break;
       case BlockKind::IndentedCode:
@@ -522,7 +527,7 @@ private:
       int level = 0;
       int length = 0;
       size_t infoStart = 0, infoEnd = 0;
-      ListData listData;
+      ListData listData{};
 
       if (!indented && c == '>') {
         advanceTo(firstNonspace_ + 1);
@@ -537,10 +542,10 @@ private:
         container = addBlock(container, BlockKind::FencedCode);
         Block& f = at(container);
         f.fenceChar = c;
-        f.fenceLength = length;
-        f.fenceOffset = indent_;
-        f.infoStart = infoStart;
-        f.infoEnd = infoEnd;
+        f.fence.length = length;
+        f.fence.offset = indent_;
+        f.fence.infoStart = infoStart;
+        f.fence.infoEnd = infoEnd;
         offset_ = lineEnd_;
         partialTab_ = false;
       } else if (!indented && c == '<' &&
@@ -555,8 +560,8 @@ private:
           h.setext = true;
           h.headingLevel = static_cast<uint8_t>(level);
           const Line& last = doc_.lines[h.firstLine + h.lineCount - 1];
-          h.headingTextStart = last.start;
-          h.headingTextEnd = last.end;
+          h.heading.textStart = last.start;
+          h.heading.textEnd = last.end();
           offset_ = lineEnd_;
           partialTab_ = false;
         }
@@ -609,11 +614,10 @@ private:
     Block& cont = at(container);
     if (blank_ && cont.lastChild != noBlock) at(cont.lastChild).lastLineBlank = true;
     const BlockKind kind = cont.kind;
-    const bool lastLineBlank = blank_ && kind != BlockKind::BlockQuote &&
-                               kind != BlockKind::Heading && kind != BlockKind::ThematicBreak &&
-                               kind != BlockKind::FencedCode &&
-                               !(kind == BlockKind::Item && cont.firstChild == noBlock &&
-                                 cont.startLineNumber == lineNumber_);
+    const bool lastLineBlank =
+        blank_ && kind != BlockKind::BlockQuote && kind != BlockKind::Heading &&
+        kind != BlockKind::ThematicBreak && kind != BlockKind::FencedCode &&
+        !(kind == BlockKind::Item && cont.firstChild == noBlock && cont.startLine == lineNumber_);
     cont.lastLineBlank = lastLineBlank;
     if (!jumpedToBlankStop_) {
       for (BlockId p = cont.parent; p != noBlock; p = at(p).parent) at(p).lastLineBlank = false;
@@ -631,7 +635,7 @@ private:
     switch (kind) {
     case BlockKind::FencedCode:
       // The opening fence line is not content.
-      if (at(container).startLineNumber != lineNumber_) addLine(container);
+      if (at(container).startLine != lineNumber_) addLine(container);
       break;
     case BlockKind::IndentedCode: addLine(container); break;
     case BlockKind::HtmlBlock: {
@@ -647,7 +651,7 @@ private:
       if (blank_ && !at(container).setext) {
         // An ATX heading without text.
         Block& h = at(container);
-        h.headingTextStart = h.headingTextEnd = firstNonspace_;
+        h.heading.textStart = h.heading.textEnd = firstNonspace_;
         break;
       }
       [[fallthrough]];
@@ -687,13 +691,13 @@ private:
       }
     }
     Block& b = at(id);
-    b.headingTextStart = rawStart;
+    b.heading.textStart = rawStart;
     if (e > s) {
-      b.headingTextEnd = e;
-      doc_.lines.push_back(Line{s, e, eolEnd_, 0});
+      b.heading.textEnd = e;
+      doc_.lines.push_back(Line::make(s, e, 0));
       ++b.lineCount;
     } else {
-      b.headingTextEnd = s;
+      b.heading.textEnd = s;
     }
   }
 };

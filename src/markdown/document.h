@@ -26,51 +26,66 @@ enum class BlockKind : uint8_t {
   Table,
 };
 
-// One line of a leaf block: source bytes [start, end) preceded by `padding`
+// One line of a leaf block: source bytes [start, end()) preceded by padding()
 // spaces (what is left of a tab that a container prefix consumed in part).
-// `end` excludes the line ending; `eolEnd` includes it.
+// end() excludes the line ending. The padding (0 to 3) rides in the top bits
+// of the end so that a line takes two words.
 struct Line {
   size_t start;
-  size_t end;
-  size_t eolEnd;
-  uint8_t padding;
+  size_t packedEnd;
+
+  static constexpr int paddingShift = 62;
+  static Line make(size_t start, size_t end, unsigned padding) {
+    return {start, end | (static_cast<size_t>(padding) << paddingShift)};
+  }
+  size_t end() const { return packedEnd & ((size_t{1} << paddingShift) - 1); }
+  unsigned padding() const { return static_cast<unsigned>(packedEnd >> paddingShift); }
 };
 
 struct ListData {
-  bool ordered = false;
-  char marker = 0; // '-', '+', '*' for bullets; '.' or ')' for ordered lists
-  bool tight = true;
-  uint32_t start = 1;
-  int markerOffset = 0; // indentation of the marker
-  int padding = 0;      // marker width plus the spaces after it
+  bool ordered;
+  char marker; // '-', '+', '*' for bullets; '.' or ')' for ordered lists
+  bool tight;
+  uint32_t start;
+  int32_t markerOffset; // indentation of the marker
+  int32_t padding;      // marker width plus the spaces after it
+};
+
+struct FenceData {
+  int32_t length;
+  int32_t offset;   // indentation of the opening fence
+  size_t infoStart; // the trimmed info string in the source
+  size_t infoEnd;
+};
+
+struct HeadingData {
+  size_t textStart; // its last source line, for the heading id
+  size_t textEnd;
 };
 
 struct Block {
   BlockKind kind;
-  bool open = true;
-  bool lastLineBlank = false;
-  bool endsBlankKnown = false; // cache for endsWithBlankLine
-  bool endsBlank = false;
-  BlockId parent = noBlock;
-  BlockId firstChild = noBlock;
-  BlockId lastChild = noBlock;
-  BlockId next = noBlock;
-  BlockId prev = noBlock;
-  uint32_t firstLine = 0; // content lines of leaf blocks
-  uint32_t lineCount = 0;
-  size_t startLineNumber = 0;
-  // Kind-specific data.
-  ListData list;               // List and Item
-  uint8_t headingLevel = 0;    // Heading
-  bool setext = false;         // Heading
-  char fenceChar = 0;          // FencedCode
-  int fenceLength = 0;         // FencedCode
-  int fenceOffset = 0;         // FencedCode: indentation of the opening fence
-  size_t infoStart = 0;        // FencedCode: trimmed info string in the source
-  size_t infoEnd = 0;          //
-  size_t headingTextStart = 0; // Heading: its last source line, for the id
-  size_t headingTextEnd = 0;
-  uint8_t htmlType = 0; // HtmlBlock: which start condition (1 to 7)
+  bool open;
+  bool lastLineBlank;
+  bool endsBlankKnown; // cache for the blank-line test of lists
+  bool endsBlank;
+  uint8_t headingLevel; // Heading
+  bool setext;          // Heading
+  char fenceChar;       // FencedCode
+  uint8_t htmlType;     // HtmlBlock: which start condition (1 to 7)
+  BlockId parent;
+  BlockId firstChild;
+  BlockId lastChild;
+  BlockId next;
+  BlockId prev;
+  uint32_t firstLine; // content lines of leaf blocks
+  uint32_t lineCount;
+  uint32_t startLine;
+  union {
+    ListData list;       // List and Item
+    FenceData fence;     // FencedCode
+    HeadingData heading; // Heading
+  };
 };
 
 // A link reference definition after its label was normalised.
@@ -84,6 +99,14 @@ struct Document {
   std::string_view source;
   std::vector<Block> blocks; // blocks[0] is the document
   std::vector<Line> lines;
+
+  // Where the line ending of `line` ends in the source.
+  size_t eolEnd(const Line& line) const {
+    const size_t end = line.end();
+    if (end >= source.size()) return end;
+    return (source[end] == '\r' && end + 1 < source.size() && source[end + 1] == '\n') ? end + 2
+                                                                                       : end + 1;
+  }
 
   Block& operator[](BlockId id) { return blocks[id]; }
   const Block& operator[](BlockId id) const { return blocks[id]; }

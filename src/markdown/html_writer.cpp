@@ -60,8 +60,8 @@ private:
     for (uint32_t i = 0; i < b.lineCount; ++i) {
       const Line& l = doc_.lines[b.firstLine + i];
       if (i) text_.push_back('\n');
-      text_.append(l.padding, ' ');
-      text_.append(doc_.source.data() + l.start, l.end - l.start);
+      text_.append(l.padding(), ' ');
+      text_.append(doc_.source.data() + l.start, l.end() - l.start);
     }
     while (!text_.empty() && (text_.back() == ' ' || text_.back() == '\t')) text_.pop_back();
     return text_;
@@ -72,9 +72,10 @@ private:
     text_.clear();
     for (uint32_t i = 0; i < b.lineCount; ++i) {
       const Line& l = doc_.lines[b.firstLine + i];
-      text_.append(l.padding, ' ');
-      text_.append(doc_.source.data() + l.start, l.eolEnd - l.start);
-      if (l.eolEnd == l.end) text_.push_back('\n');
+      const size_t eol = doc_.eolEnd(l);
+      text_.append(l.padding(), ' ');
+      text_.append(doc_.source.data() + l.start, eol - l.start);
+      if (eol == l.end()) text_.push_back('\n');
     }
     return text_;
   }
@@ -130,7 +131,7 @@ private:
       break;
     case BlockKind::FencedCode: {
       FencedCode block;
-      block.info = doc_.source.substr(b.infoStart, b.infoEnd - b.infoStart);
+      block.info = doc_.source.substr(b.fence.infoStart, b.fence.infoEnd - b.fence.infoStart);
       block.content = codeText(b);
       if (converter_.renderFence)
         converter_.renderFence(block, doc_.source, out_);
@@ -141,8 +142,8 @@ private:
     case BlockKind::HtmlBlock:
       for (uint32_t i = 0; i < b.lineCount; ++i) {
         const Line& l = doc_.lines[b.firstLine + i];
-        out_.append(l.padding, ' ');
-        out_.append(doc_.source.data() + l.start, l.eolEnd - l.start);
+        out_.append(l.padding(), ' ');
+        out_.append(doc_.source.data() + l.start, doc_.eolEnd(l) - l.start);
       }
       break;
     default: break;
