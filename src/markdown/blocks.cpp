@@ -5,6 +5,7 @@
 #include "markdown/blocks.h"
 
 #include "markdown/html_syntax.h"
+#include "markdown/tables.h"
 
 #include <cstring>
 #include <string>
@@ -201,7 +202,7 @@ private:
   }
 
   // Appends the rest of the current line to leaf `id`, from offset_.
-  void addLine(BlockId id) {
+  void addLine(BlockId id, unsigned indent = 0) {
     size_t start = offset_;
     unsigned padding = 0;
     if (partialTab_) {
@@ -209,7 +210,7 @@ private:
       padding = static_cast<unsigned>(tabStop - (column_ % tabStop));
     }
     if (start > lineEnd_) start = lineEnd_;
-    doc_.lines.push_back(Line::make(start, lineEnd_, padding));
+    doc_.lines.push_back(Line::make(start, lineEnd_, padding, indent));
     ++at(id).lineCount;
   }
 
@@ -244,6 +245,60 @@ private:
 
   // Whether the block's last line is blank, looking through the last children
   // of lists and items. Iterative and cached, so deep nesting costs no stack.
+  // A table inside a paragraph: the first delimiter row from the second line
+  // on decides; its header row above must have as many cells. Lines above the
+  // header stay a paragraph in front of the table.
+  void findTable(BlockId id) {
+    const uint32_t first = at(id).firstLine;
+    const uint32_t count = at(id).lineCount;
+    for (uint32_t i = 1; i < count; ++i) {
+      const Line& delimiter = doc_.lines[first + i];
+      const auto alignStart = static_cast<uint32_t>(doc_.alignments.size());
+      if (delimiter.indent() > 3 ||
+          !parseDelimiterRow(src_.substr(delimiter.start, delimiter.end() - delimiter.start),
+                             doc_.alignments))
+        continue;
+      const auto columns = static_cast<uint32_t>(doc_.alignments.size() - alignStart);
+      const Line& header = doc_.lines[first + i - 1];
+      if (countTableCells(src_.substr(header.start, header.end() - header.start)) != columns) {
+        doc_.alignments.resize(alignStart);
+        return;
+      }
+      BlockId table = id;
+      if (i > 1) {
+        table = insertAfter(id, BlockKind::Table);
+        at(id).lineCount = i - 1;
+        at(table).firstLine = first + i - 1;
+        at(table).lineCount = count - (i - 1);
+      }
+      Block& t = at(table);
+      t.kind = BlockKind::Table;
+      t.open = false;
+      t.table.columns = columns;
+      t.table.alignStart = alignStart;
+      return;
+    }
+  }
+
+  BlockId insertAfter(BlockId id, BlockKind kind) {
+    ++structureVersion_;
+    const BlockId created = static_cast<BlockId>(doc_.blocks.size());
+    Block b{};
+    b.kind = kind;
+    b.parent = at(id).parent;
+    b.prev = id;
+    b.next = at(id).next;
+    b.firstChild = b.lastChild = noBlock;
+    b.startLine = at(id).startLine;
+    doc_.blocks.push_back(b);
+    if (b.next != noBlock)
+      at(b.next).prev = created;
+    else
+      at(b.parent).lastChild = created;
+    at(id).next = created;
+    return created;
+  }
+
   bool endsWithBlankLine(BlockId id) {
     bool result = false;
     BlockId cur = id;
@@ -288,7 +343,10 @@ private:
     ++structureVersion_;
     switch (b.kind) {
     case BlockKind::Paragraph:
-      if (!resolveReferenceDefinitions(id)) unlink(id);
+      if (!resolveReferenceDefinitions(id))
+        unlink(id);
+      else if (options_.tables && b.lineCount >= 2)
+        findTable(id);
       break;
     case BlockKind::IndentedCode: {
       while (b.lineCount > 0) {
@@ -626,8 +684,9 @@ private:
     if (tip_ != lastMatched && container == lastMatched && !blank_ &&
         at(tip_).kind == BlockKind::Paragraph) {
       // A lazy continuation line.
+      const auto indent = static_cast<unsigned>(indent_);
       advanceTo(firstNonspace_);
-      addLine(tip_);
+      addLine(tip_, indent);
       return;
     }
     while (tip_ != lastMatched) tip_ = finalize(tip_);
@@ -660,15 +719,17 @@ private:
       if (kind == BlockKind::Heading) {
         addAtxHeadingText(container);
       } else {
+        const auto indent = static_cast<unsigned>(indent_);
         advanceTo(firstNonspace_);
-        addLine(container);
+        addLine(container, indent);
       }
       break;
     default:
       if (blank_) break;
       container = addBlock(container, BlockKind::Paragraph);
+      const auto indent = static_cast<unsigned>(indent_);
       advanceTo(firstNonspace_);
-      addLine(container);
+      addLine(container, indent);
       break;
     }
     tip_ = container;

@@ -28,17 +28,22 @@ enum class BlockKind : uint8_t {
 
 // One line of a leaf block: source bytes [start, end()) preceded by padding()
 // spaces (what is left of a tab that a container prefix consumed in part).
-// end() excludes the line ending. The padding (0 to 3) rides in the top bits
-// of the end so that a line takes two words.
+// end() excludes the line ending. For paragraph lines, whose leading white
+// space is not part of the line, indent() is its width in columns (capped at
+// 7). Padding and indent ride in the top bits of the end, so a line takes two words.
 struct Line {
   size_t start;
   size_t packedEnd;
 
+  static constexpr int indentShift = 59;
   static constexpr int paddingShift = 62;
-  static Line make(size_t start, size_t end, unsigned padding) {
-    return {start, end | (static_cast<size_t>(padding) << paddingShift)};
+  static Line make(size_t start, size_t end, unsigned padding, unsigned indent = 0) {
+    if (indent > 7) indent = 7;
+    return {start, end | (static_cast<size_t>(indent) << indentShift) |
+                       (static_cast<size_t>(padding) << paddingShift)};
   }
-  size_t end() const { return packedEnd & ((size_t{1} << paddingShift) - 1); }
+  size_t end() const { return packedEnd & ((size_t{1} << indentShift) - 1); }
+  unsigned indent() const { return static_cast<unsigned>((packedEnd >> indentShift) & 7); }
   unsigned padding() const { return static_cast<unsigned>(packedEnd >> paddingShift); }
 };
 
@@ -56,6 +61,13 @@ struct FenceData {
   int32_t offset;   // indentation of the opening fence
   size_t infoStart; // the trimmed info string in the source
   size_t infoEnd;
+};
+
+enum class Alignment : uint8_t { None, Left, Center, Right };
+
+struct TableData {
+  uint32_t columns;
+  uint32_t alignStart; // its column alignments in Document::alignments
 };
 
 struct HeadingData {
@@ -85,6 +97,7 @@ struct Block {
     ListData list;       // List and Item
     FenceData fence;     // FencedCode
     HeadingData heading; // Heading
+    TableData table;     // Table: lines are the header, the delimiter row, the body rows
   };
 };
 
@@ -99,6 +112,7 @@ struct Document {
   std::string_view source;
   std::vector<Block> blocks; // blocks[0] is the document
   std::vector<Line> lines;
+  std::vector<Alignment> alignments; // of table columns
 
   // Where the line ending of `line` ends in the source.
   size_t eolEnd(const Line& line) const {

@@ -3,7 +3,9 @@
 #include "markdown/html_writer.h"
 
 #include "markdown/escape.h"
+#include "markdown/heading_ids.h"
 #include "markdown/inlines.h"
+#include "markdown/tables.h"
 
 namespace norla::markdown {
 
@@ -42,7 +44,10 @@ private:
   const Converter& converter_;
   std::string& out_;
   InlineRenderer inlines_;
+  HeadingIds headingIds_;
   std::string text_;
+  std::string cellText_;
+  std::vector<std::string_view> cells_;
 
   static bool isContainer(BlockKind kind) {
     return kind == BlockKind::BlockQuote || kind == BlockKind::List || kind == BlockKind::Item;
@@ -54,14 +59,15 @@ private:
     return list != noBlock && doc_[list].list.tight;
   }
 
-  // The leaf's lines joined by "\n", without trailing spaces and tabs.
+  // The leaf's lines joined by their own line endings (typographic quotes
+  // look at them), without trailing spaces and tabs.
   std::string_view leafText(const Block& b) {
     text_.clear();
     for (uint32_t i = 0; i < b.lineCount; ++i) {
       const Line& l = doc_.lines[b.firstLine + i];
-      if (i) text_.push_back('\n');
       text_.append(l.padding(), ' ');
-      text_.append(doc_.source.data() + l.start, l.end() - l.start);
+      const size_t end = i + 1 < b.lineCount ? doc_.eolEnd(l) : l.end();
+      text_.append(doc_.source.data() + l.start, end - l.start);
     }
     while (!text_.empty() && (text_.back() == ' ' || text_.back() == '\t')) text_.pop_back();
     return text_;
@@ -105,7 +111,9 @@ private:
     case BlockKind::Paragraph: {
       const bool tight = inTightList(b);
       if (!tight) out_.append("<p>");
-      inlines_.render(leafText(b), out_);
+      const bool taskListCandidate = converter_.options.taskLists && b.prev == noBlock &&
+                                     doc_[b.parent].kind == BlockKind::Item;
+      inlines_.render(leafText(b), out_, taskListCandidate);
       if (!tight)
         out_.append("</p>\n");
       else if (b.next != noBlock)
@@ -116,14 +124,22 @@ private:
       const char level = static_cast<char>('0' + b.headingLevel);
       out_.append("<h");
       out_.push_back(level);
+      if (converter_.options.headingIds) {
+        out_.append(" id=\"");
+        escapeHtml(headingIds_.assign(doc_.source.substr(b.heading.textStart,
+                                                         b.heading.textEnd - b.heading.textStart)),
+                   out_);
+        out_.push_back('"');
+      }
       out_.push_back('>');
-      inlines_.render(leafText(b), out_);
+      inlines_.render(leafText(b), out_, false);
       out_.append("</h");
       out_.push_back(level);
       out_.append(">\n");
       break;
     }
     case BlockKind::ThematicBreak: out_.append("<hr>\n"); break;
+    case BlockKind::Table: writeTable(b); break;
     case BlockKind::IndentedCode:
       out_.append("<pre><code>");
       escapeHtml(codeText(b), out_);
@@ -148,6 +164,57 @@ private:
       break;
     default: break;
     }
+  }
+
+  std::string_view lineText(const Line& l) const {
+    return doc_.source.substr(l.start, l.end() - l.start);
+  }
+
+  void writeCell(std::string_view cell, bool header, Alignment alignment) {
+    out_.append(header ? "<th" : "<td");
+    switch (alignment) {
+    case Alignment::Left: out_.append(" style=\"text-align:left\""); break;
+    case Alignment::Center: out_.append(" style=\"text-align:center\""); break;
+    case Alignment::Right: out_.append(" style=\"text-align:right\""); break;
+    case Alignment::None: break;
+    }
+    out_.push_back('>');
+    // An escaped "|" belongs to the cell and shows as "|", inside code spans too.
+    if (cell.find("\\|") != std::string_view::npos) {
+      cellText_.clear();
+      for (size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == '|') continue;
+        cellText_.push_back(cell[i]);
+      }
+      cell = cellText_;
+    }
+    inlines_.render(cell, out_, false);
+    out_.append(header ? "</th>\n" : "</td>\n");
+  }
+
+  void writeTable(const Block& b) {
+    const Alignment* align = doc_.alignments.data() + b.table.alignStart;
+    const uint32_t columns = b.table.columns;
+    out_.append("<table>\n<thead>\n<tr>\n");
+    splitTableRow(lineText(doc_.lines[b.firstLine]), cells_);
+    for (uint32_t c = 0; c < columns; ++c) writeCell(cells_[c], true, align[c]);
+    out_.append("</tr>\n</thead>\n");
+    if (b.lineCount > 2) {
+      out_.append("<tbody>\n");
+      for (uint32_t i = 2; i < b.lineCount; ++i) {
+        out_.append("<tr>\n");
+        splitTableRow(lineText(doc_.lines[b.firstLine + i]), cells_);
+        for (uint32_t c = 0; c < columns; ++c) {
+          if (c < cells_.size())
+            writeCell(cells_[c], false, align[c]);
+          else
+            out_.append("<td></td>\n");
+        }
+        out_.append("</tr>\n");
+      }
+      out_.append("</tbody>\n");
+    }
+    out_.append("</table>\n");
   }
 
   void leave(BlockId id) {

@@ -31,6 +31,12 @@ int delimiterIndex(char c) {
   return c == '*' ? 0 : c == '_' ? 1 : 2;
 }
 
+// The typographic entities, in the order of their indices.
+constexpr std::string_view substitutions[] = {"&mdash;", "&ndash;", "&hellip;",
+                                              "&laquo;", "&raquo;", "&lsquo;",
+                                              "&rsquo;", "&ldquo;", "&rdquo;"};
+enum : size_t { mdash, ndash, hellip, laquo, raquo, lsquo, rsquo, ldquo, rdquo };
+
 // Length of a URI autolink "<scheme:...>" at text[pos] == '<', or 0.
 size_t scanUriAutolink(std::string_view text, size_t pos) {
   const size_t n = text.size();
@@ -82,12 +88,15 @@ size_t scanEmailAutolink(std::string_view text, size_t pos) {
 
 InlineRenderer::InlineRenderer(const ReferenceMap& refs, const Options& options)
     : refs_(refs), options_(options) {
-  for (const char c : std::string_view("\n\\`&<[]!*_"))
+  for (const char c : std::string_view("\n\r\\`&<[]!*_"))
     special_[static_cast<unsigned char>(c)] = true;
   if (options_.strikethrough) special_[static_cast<unsigned char>('~')] = true;
+  if (options_.typographer) {
+    for (const char c : std::string_view("'\"-.>")) special_[static_cast<unsigned char>(c)] = true;
+  }
 }
 
-void InlineRenderer::render(std::string_view text, std::string& out) {
+void InlineRenderer::render(std::string_view text, std::string& out, bool taskListCandidate) {
   text_ = text;
   items_.clear();
   delimiters_.clear();
@@ -100,7 +109,10 @@ void InlineRenderer::render(std::string_view text, std::string& out) {
   htmlMemo_ = {};
   lastBacktickRun_.clear();
   backticksScanned_ = false;
-  parse();
+  autolinkMemo_ = {};
+  size_t start = 0;
+  if (taskListCandidate) start = scanTaskMarker();
+  parse(start);
   write(out);
 }
 
@@ -112,19 +124,46 @@ void InlineRenderer::addText(size_t start, size_t end) {
   items_.push_back({ItemKind::Text, start, end, none});
 }
 
-void InlineRenderer::parse() {
+// "[ ]", "[x]" or "[X]" at the start of a list item, with the white space after it.
+size_t InlineRenderer::scanTaskMarker() {
+  const std::string_view t = text_;
+  if (t.size() < 3 || t[0] != '[' || t[2] != ']') return 0;
+  const char c = t[1];
+  const bool ticked = c == 'x' || c == 'X';
+  if (!ticked && c != ' ' && c != '\t' && c != '\n' && c != '\f' && c != '\r') return 0;
+  items_.push_back({ItemKind::TaskMarker, 0, 3, ticked ? 1u : 0u});
+  size_t pos = 3;
+  while (pos < t.size() &&
+         (t[pos] == ' ' || t[pos] == '\t' || t[pos] == '\n' || t[pos] == '\f' || t[pos] == '\r'))
+    ++pos;
+  return pos;
+}
+
+void InlineRenderer::parse(size_t from) {
   const size_t n = text_.size();
-  size_t pos = 0;
+  size_t pos = from;
   while (pos < n) {
     size_t end = pos;
     while (end < n && !special_[static_cast<unsigned char>(text_[end])]) ++end;
+    if (end > pos && options_.extendedAutolinks && brackets_.empty()) {
+      size_t linkStart = 0;
+      AutolinkForm form = AutolinkForm::Scheme;
+      const size_t linkEnd = findAutolink(pos, end, linkStart, form);
+      if (linkEnd != 0) {
+        if (linkStart > pos) addText(pos, linkStart);
+        items_.push_back({ItemKind::ExtAutolink, linkStart, linkEnd, static_cast<size_t>(form)});
+        pos = linkEnd;
+        continue;
+      }
+    }
     if (end > pos) {
       addText(pos, end);
       pos = end;
       if (pos >= n) break;
     }
     switch (text_[pos]) {
-    case '\n': pos = handleNewline(pos); break;
+    case '\n':
+    case '\r': pos = handleNewline(pos); break;
     case '\\': pos = handleBackslash(pos); break;
     case '&': pos = handleEntity(pos); break;
     case '`': pos = handleBackticks(pos); break;
@@ -150,6 +189,11 @@ void InlineRenderer::parse() {
     case '*':
     case '_':
     case '~': pos = handleDelimiterRun(pos); break;
+    case '\'':
+    case '"': pos = handleQuote(pos); break;
+    case '-':
+    case '.':
+    case '>': pos = handleTypographic(pos); break;
     default:
       addText(pos, pos + 1);
       ++pos;
@@ -165,17 +209,19 @@ size_t InlineRenderer::handleNewline(size_t pos) {
     Item& t = items_.back();
     while (t.end > t.start && isSpaceOrTab(text_[t.end - 1])) --t.end;
   }
-  items_.push_back({hard ? ItemKind::HardBreak : ItemKind::SoftBreak, pos, pos + 1, none});
-  ++pos;
+  const size_t after =
+      (text_[pos] == '\r' && pos + 1 < text_.size() && text_[pos + 1] == '\n') ? pos + 2 : pos + 1;
+  items_.push_back({hard ? ItemKind::HardBreak : ItemKind::SoftBreak, pos, after, none});
+  pos = after;
   while (pos < text_.size() && isSpaceOrTab(text_[pos])) ++pos;
   return pos;
 }
 
 size_t InlineRenderer::handleBackslash(size_t pos) {
   const size_t n = text_.size();
-  if (pos + 1 < n && text_[pos + 1] == '\n') {
-    items_.push_back({ItemKind::HardBreak, pos, pos + 2, none});
-    pos += 2;
+  if (pos + 1 < n && (text_[pos + 1] == '\n' || text_[pos + 1] == '\r')) {
+    items_.push_back({ItemKind::HardBreak, pos, pos, none});
+    pos += (text_[pos + 1] == '\r' && pos + 2 < n && text_[pos + 2] == '\n') ? 3 : 2;
     while (pos < n && isSpaceOrTab(text_[pos])) ++pos;
     return pos;
   }
@@ -231,18 +277,19 @@ size_t InlineRenderer::handleBackticks(size_t pos) {
     return runEnd;
   }
   size_t s = runEnd, e = close;
-  if (e - s >= 2 && (text_[s] == ' ' || text_[s] == '\n') &&
-      (text_[e - 1] == ' ' || text_[e - 1] == '\n')) {
+  const auto isSpaceLike = [](char c) { return c == ' ' || c == '\n' || c == '\r'; };
+  if (e - s >= 2 && isSpaceLike(text_[s]) && isSpaceLike(text_[e - 1]) &&
+      !(e - s == 2 && text_[s] == '\r' && text_[s + 1] == '\n')) {
     bool allSpace = true;
     for (size_t i = s; i < e; ++i) {
-      if (text_[i] != ' ' && text_[i] != '\n') {
+      if (!isSpaceLike(text_[i])) {
         allSpace = false;
         break;
       }
     }
     if (!allSpace) {
-      ++s;
-      --e;
+      s += (text_[s] == '\r' && text_[s + 1] == '\n') ? 2 : 1;
+      e -= (text_[e - 1] == '\n' && text_[e - 2] == '\r') ? 2 : 1;
     }
   }
   items_.push_back({ItemKind::Code, s, e, none});
@@ -264,6 +311,10 @@ size_t InlineRenderer::handleAngle(size_t pos) {
   if (length > 0) {
     items_.push_back({ItemKind::Html, pos, pos + length, none});
     return pos + length;
+  }
+  if (options_.typographer && pos + 1 < text_.size() && text_[pos + 1] == '<') {
+    addSubstitution(pos, pos + 2, laquo);
+    return pos + 2;
   }
   addText(pos, pos + 1);
   return pos + 1;
@@ -471,15 +522,206 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
   return resume;
 }
 
+// ---- extended autolinks ----
+
+// Where the line holding pos ends (its line ending, or the end of the text).
+size_t InlineRenderer::lineEndFrom(size_t pos) const {
+  while (pos < text_.size() && text_[pos] != '\n' && text_[pos] != '\r') ++pos;
+  return pos;
+}
+
+// Autolinks start at the start of a line, after a space or tab, after "*",
+// "_", "~" or "(", and directly after another inline element.
+bool InlineRenderer::isAutolinkCandidate(size_t pos, size_t runStart) const {
+  if (pos == 0) return true;
+  const char b = text_[pos - 1];
+  if (b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '*' || b == '_' || b == '~' ||
+      b == '(')
+    return true;
+  return pos == runStart && !items_.empty() && items_.back().kind != ItemKind::Text &&
+         items_.back().end == pos;
+}
+
+// Looks for an extended autolink starting inside the text run [runStart,
+// runEnd); returns its end, with its start and form set, or 0.
+size_t InlineRenderer::findAutolink(size_t runStart, size_t runEnd, size_t& linkStart,
+                                    AutolinkForm& form) {
+  size_t lineEnd = none;
+  size_t nextAt = none;
+  for (size_t p = runStart; p < runEnd; ++p) {
+    const char c = text_[p];
+    if (!isAsciiAlnum(c) || !isAutolinkCandidate(p, runStart)) continue;
+    if (lineEnd == none) lineEnd = lineEndFrom(runEnd);
+    if (c != 'h' && c != 'f' && c != 'w') {
+      // Only an e-mail address can start here; it needs an "@" on this line.
+      if (nextAt == none || (nextAt != lineEnd && nextAt < p)) {
+        const void* at = std::memchr(text_.data() + p, '@', lineEnd - p);
+        nextAt = at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : lineEnd;
+      }
+      if (nextAt == lineEnd) continue;
+    }
+    const AutolinkMatch match = matchExtendedAutolink(text_, p, lineEnd, autolinkMemo_);
+    if (match.length == 0) continue;
+    linkStart = p;
+    form = match.form;
+    return p + match.length;
+  }
+  return 0;
+}
+
+// ---- typographic punctuation ----
+
+void InlineRenderer::addSubstitution(size_t start, size_t end, size_t which) {
+  items_.push_back({ItemKind::Substitution, start, end, which});
+}
+
+// Dashes, the ellipsis and the closing guillemet.
+size_t InlineRenderer::handleTypographic(size_t pos) {
+  const std::string_view t = text_;
+  const char c = t[pos];
+  const auto repeated = [&](size_t count) {
+    if (t.size() - pos < count) return false;
+    for (size_t i = 1; i < count; ++i) {
+      if (t[pos + i] != c) return false;
+    }
+    return true;
+  };
+  if (c == '-' && repeated(3)) {
+    addSubstitution(pos, pos + 3, mdash);
+    return pos + 3;
+  }
+  if (c == '-' && repeated(2)) {
+    addSubstitution(pos, pos + 2, ndash);
+    return pos + 2;
+  }
+  if (c == '.' && repeated(3)) {
+    addSubstitution(pos, pos + 3, hellip);
+    return pos + 3;
+  }
+  if (c == '>' && repeated(2)) {
+    addSubstitution(pos, pos + 2, raquo);
+    return pos + 2;
+  }
+  addText(pos, pos + 1);
+  return pos + 1;
+}
+
+// Straight quotes become typographic ones by their neighbours and by the
+// count of quotes opened so far in the document.
+size_t InlineRenderer::handleQuote(size_t pos) {
+  const std::string_view t = text_;
+  const char quote = t[pos];
+  const size_t lineEnd = lineEndFrom(pos);
+  // The bytes after the quote on its line, its line ending included unless
+  // this is the text's last line.
+  size_t restEnd = lineEnd;
+  if (lineEnd < t.size()) {
+    restEnd = (t[lineEnd] == '\r' && lineEnd + 1 < t.size() && t[lineEnd + 1] == '\n')
+                  ? lineEnd + 2
+                  : lineEnd + 1;
+  }
+  const size_t following = restEnd - (pos + 1);
+  const auto byteAt = [&](size_t k) -> int {
+    return pos + 1 + k < restEnd ? static_cast<unsigned char>(t[pos + 1 + k]) : -1;
+  };
+  const auto isPunctOrLineSpace = [](int b) {
+    return b == ' ' || b == '\t' || b == '\n' || b == '\r' ||
+           (b >= 0 && b < 128 && isAsciiPunctuation(static_cast<unsigned char>(b)));
+  };
+  const char32_t before = pos == 0 ? U'\n' : decodeUtf8Before(t, pos);
+  size_t runEnd = pos;
+  while (runEnd < lineEnd && t[runEnd] == quote) ++runEnd;
+  size_t length = 0;
+  const char32_t after = runEnd >= lineEnd ? U' ' : decodeUtf8(t, runEnd, &length);
+  const char32_t next = pos + 1 < restEnd ? decodeUtf8(t, pos + 1, &length) : U'\0';
+  const bool beforeSpace = isUnicodeWhitespace(before);
+  const bool afterSpace = isUnicodeWhitespace(after);
+  const bool beforePunct = isPunctuationOrSymbol(before);
+  const bool afterPunct = isPunctuationOrSymbol(after);
+  const bool canOpen = !afterSpace && (!afterPunct || beforeSpace || beforePunct);
+  const bool canClose = !beforeSpace && (!beforePunct || afterSpace || afterPunct);
+  // The closing condition shared by both quotes: a clean closer, or one that
+  // could also open but is followed by punctuation that ends the word.
+  const bool closes = (canClose && !canOpen) ||
+                      (canClose && canOpen && pos + 1 < lineEnd && isUnicodePunctuation(next) &&
+                       (pos + 1 + length >= lineEnd || isPunctOrLineSpace(byteAt(length))));
+  const auto substitute = [&](size_t which) {
+    addSubstitution(pos, pos + 1, which);
+    return pos + 1;
+  };
+
+  if (quote == '"') {
+    if (canOpen && !canClose) {
+      ++openDoubleQuotes_;
+      return substitute(ldquo);
+    }
+    if (openDoubleQuotes_ > 0 && closes) {
+      // An inch mark after a number: 21"" keeps its first quote.
+      if (byteAt(0) == '"' && before >= U'0' && before <= U'9') {
+        addText(pos, pos + 1);
+        return pos + 1;
+      }
+      --openDoubleQuotes_;
+      return substitute(rdquo);
+    }
+    addText(pos, pos + 1);
+    return pos + 1;
+  }
+
+  const auto isAsciiDigitByte = [](int b) { return b >= '0' && b <= '9'; };
+  // The byte k after the quote is the last of its line, or an ASCII
+  // punctuation or line white space byte follows it.
+  const auto endsWord = [&](size_t k) {
+    return pos + 2 + k >= lineEnd || isPunctOrLineSpace(byteAt(k + 1));
+  };
+  const int b0 = byteAt(0);
+  const int b1 = byteAt(1);
+  // Decades: '90s.
+  if (canOpen && !canClose && isAsciiDigitByte(b0) && isAsciiDigitByte(b1) && byteAt(2) == 's') {
+    size_t l = 0;
+    const char32_t afterS = pos + 4 >= lineEnd ? U' ' : decodeUtf8(t, pos + 4, &l);
+    if (isUnicodeWhitespace(afterS) || isPunctuationOrSymbol(afterS)) return substitute(rsquo);
+  }
+  // Elisions: 'til, 'n'.
+  if (following >= 1 && (isUnicodeWhitespace(before) || isUnicodePunctuation(before)) &&
+      (b0 == 't' || b0 == 'e' || b0 == 'n' || b0 == 'l'))
+    return substitute(rsquo);
+  // Inside a word: don't.
+  if (following >= 1 && (isLetter(before) || isDigit(before)) && isLetter(next))
+    return substitute(rsquo);
+  // Opening, unless a contraction follows: 's, 'm, 't, 'd, 've, 'll, 're.
+  if (canOpen && !canClose) {
+    const bool contraction =
+        ((b0 == 's' || b0 == 'm' || b0 == 't' || b0 == 'd') && endsWord(0)) ||
+        (((b0 == 'v' && b1 == 'e') || (b0 == 'l' && b1 == 'l') || (b0 == 'r' && b1 == 'e')) &&
+         endsWord(1));
+    if (contraction) return substitute(rsquo);
+    ++openSingleQuotes_;
+    return substitute(lsquo);
+  }
+  // Trailing: at least two bytes follow and no digit comes next.
+  if (following >= 2 && !isDigit(next)) return substitute(rsquo);
+  // Closing.
+  if (openSingleQuotes_ > 0 && closes) {
+    --openSingleQuotes_;
+    return substitute(rsquo);
+  }
+  addText(pos, pos + 1);
+  return pos + 1;
+}
+
 // ---- writing ----
 
+// Code span content: each line ending (LF, CR LF or CR) is written as a space.
 void InlineRenderer::writeCode(size_t start, size_t end, std::string& out) const {
   while (start < end) {
-    const void* nl = std::memchr(text_.data() + start, '\n', end - start);
-    const size_t stop = nl ? static_cast<size_t>(static_cast<const char*>(nl) - text_.data()) : end;
+    size_t stop = start;
+    while (stop < end && text_[stop] != '\n' && text_[stop] != '\r') ++stop;
     escapeHtml(text_.substr(start, stop - start), out);
-    if (stop < end) out.push_back(' ');
-    start = stop + 1;
+    if (stop >= end) break;
+    out.push_back(' ');
+    start =
+        (text_[stop] == '\r' && stop + 1 < end && text_[stop + 1] == '\n') ? stop + 2 : stop + 1;
   }
 }
 
@@ -526,6 +768,26 @@ void InlineRenderer::write(std::string& out) {
     const std::string_view span = text_.substr(item.start, item.end - item.start);
     switch (item.kind) {
     case ItemKind::Text: escapeHtml(span, out); break;
+    case ItemKind::Substitution: out.append(substitutions[item.data]); break;
+    case ItemKind::ExtAutolink:
+      if (altDepth == 0) {
+        out.append("<a href=\"");
+        if (item.data == static_cast<size_t>(AutolinkForm::Web))
+          out.append("http://");
+        else if (item.data == static_cast<size_t>(AutolinkForm::Email))
+          out.append("mailto:");
+        escapeUrl(span, out);
+        out.append("\">");
+        escapeHtml(span, out);
+        out.append("</a>");
+      } else {
+        escapeHtml(span, out);
+      }
+      break;
+    case ItemKind::TaskMarker:
+      out.append(item.data ? "<input checked=\"\" disabled=\"\" type=\"checkbox\"> "
+                           : "<input disabled=\"\" type=\"checkbox\"> ");
+      break;
     case ItemKind::Reference:
       scratch_.clear();
       decodeReference(text_, item.start, scratch_);

@@ -2,6 +2,7 @@
 // links, autolinks, raw HTML, references, breaks) and writes its HTML.
 #pragma once
 
+#include "markdown/autolinks.h"
 #include "markdown/converter.h"
 #include "markdown/html_syntax.h"
 #include "markdown/link_syntax.h"
@@ -17,9 +18,10 @@ class InlineRenderer {
 public:
   InlineRenderer(const ReferenceMap& refs, const Options& options);
 
-  // Parses `text` (a leaf's content, lines joined by "\n", without leading or
-  // trailing white space) and appends its HTML to `out`.
-  void render(std::string_view text, std::string& out);
+  // Parses `text` (a leaf's content: its lines with their line endings,
+  // without leading or trailing white space) and appends its HTML to `out`. `taskListCandidate`:
+  // the text opens a list item, where a task marker may stand.
+  void render(std::string_view text, std::string& out, bool taskListCandidate);
 
 private:
   enum class ItemKind : uint8_t {
@@ -34,6 +36,9 @@ private:
     Delimiter,
     OpenBracket,
     CloseBracket,
+    TaskMarker,   // data: 1 when ticked
+    ExtAutolink,  // data: its AutolinkForm
+    Substitution, // data: which typographic entity
   };
   struct Item {
     ItemKind kind;
@@ -94,8 +99,13 @@ private:
   bool backticksScanned_ = false;
   std::string scratch_;
   bool special_[256] = {};
+  AutolinkMemo autolinkMemo_;
+  // Typographic quotes opened and not yet closed; they run over the whole document.
+  long openSingleQuotes_ = 0;
+  long openDoubleQuotes_ = 0;
 
-  void parse();
+  size_t scanTaskMarker();
+  void parse(size_t from);
   void addText(size_t start, size_t end);
   size_t handleNewline(size_t pos);
   size_t handleBackslash(size_t pos);
@@ -104,6 +114,12 @@ private:
   size_t handleAngle(size_t pos);
   size_t handleDelimiterRun(size_t pos);
   size_t handleCloseBracket(size_t pos);
+  size_t handleTypographic(size_t pos);
+  size_t handleQuote(size_t pos);
+  size_t lineEndFrom(size_t pos) const;
+  bool isAutolinkCandidate(size_t pos, size_t runStart) const;
+  size_t findAutolink(size_t runStart, size_t runEnd, size_t& linkStart, AutolinkForm& form);
+  void addSubstitution(size_t start, size_t end, size_t which);
   size_t findClosingBackticks(size_t from, size_t length);
   void processEmphasis(size_t bottom);
   void removeDelimiter(size_t d);
