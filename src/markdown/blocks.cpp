@@ -48,6 +48,15 @@ public:
   BlockParser(std::string_view source, const Options& options, ReferenceMap& refs)
       : src_(source), options_(options), refs_(refs) {
     doc_.source = source;
+    // Reserving by the line count keeps the vectors from being copied as they
+    // grow; pages that are never written are never touched.
+    size_t lineCount = 1;
+    for (const char* p = source.data();
+         (p = static_cast<const char*>(std::memchr(p, '\n', source.data() + source.size() - p)));
+         ++p)
+      ++lineCount;
+    doc_.lines.reserve(lineCount + 1);
+    doc_.blocks.reserve(lineCount / 2 + 16);
     Block root{};
     root.kind = BlockKind::Document;
     root.open = true;
