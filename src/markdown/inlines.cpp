@@ -110,6 +110,11 @@ void InlineRenderer::render(std::string_view text, std::string& out, bool taskLi
   lastBacktickRun_.clear();
   backticksScanned_ = false;
   autolinkMemo_ = {};
+  lineEndCache_ = nextAtCache_ = none;
+  // Dense inline markup makes about one item per few bytes; reserving up front
+  // spares the copies of a growing vector (untouched pages cost nothing).
+  if (items_.capacity() < text.size() / 4) items_.reserve(text.size() / 4);
+  if (delimiters_.capacity() < text.size() / 8) delimiters_.reserve(text.size() / 8);
   size_t start = 0;
   if (taskListCandidate) start = scanTaskMarker();
   parse(start);
@@ -525,9 +530,25 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
 // ---- extended autolinks ----
 
 // Where the line holding pos ends (its line ending, or the end of the text).
-size_t InlineRenderer::lineEndFrom(size_t pos) const {
-  while (pos < text_.size() && text_[pos] != '\n' && text_[pos] != '\r') ++pos;
-  return pos;
+// Remembered between calls: positions only grow while a text is parsed, and
+// many quotes or autolink candidates on one long line must not rescan it.
+size_t InlineRenderer::lineEndFrom(size_t pos) {
+  if (lineEndCache_ != none && pos >= lineEndQuery_ && pos <= lineEndCache_) return lineEndCache_;
+  size_t end = pos;
+  while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+  lineEndQuery_ = pos;
+  lineEndCache_ = end;
+  return end;
+}
+
+// The next "@" at or after pos, or the end of the text.
+size_t InlineRenderer::nextAtSign(size_t pos) {
+  if (nextAtCache_ != none && pos >= nextAtQuery_ && pos <= nextAtCache_) return nextAtCache_;
+  const void* at = std::memchr(text_.data() + pos, '@', text_.size() - pos);
+  nextAtQuery_ = pos;
+  nextAtCache_ =
+      at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : text_.size();
+  return nextAtCache_;
 }
 
 // Autolinks start at the start of a line, after a space or tab, after "*",
@@ -547,19 +568,12 @@ bool InlineRenderer::isAutolinkCandidate(size_t pos, size_t runStart) const {
 size_t InlineRenderer::findAutolink(size_t runStart, size_t runEnd, size_t& linkStart,
                                     AutolinkForm& form) {
   size_t lineEnd = none;
-  size_t nextAt = none;
   for (size_t p = runStart; p < runEnd; ++p) {
     const char c = text_[p];
     if (!isAsciiAlnum(c) || !isAutolinkCandidate(p, runStart)) continue;
     if (lineEnd == none) lineEnd = lineEndFrom(runEnd);
-    if (c != 'h' && c != 'f' && c != 'w') {
-      // Only an e-mail address can start here; it needs an "@" on this line.
-      if (nextAt == none || (nextAt != lineEnd && nextAt < p)) {
-        const void* at = std::memchr(text_.data() + p, '@', lineEnd - p);
-        nextAt = at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : lineEnd;
-      }
-      if (nextAt == lineEnd) continue;
-    }
+    // Only an e-mail address can start with other letters; it needs an "@" on this line.
+    if (c != 'h' && c != 'f' && c != 'w' && nextAtSign(p) >= lineEnd) continue;
     const AutolinkMatch match = matchExtendedAutolink(text_, p, lineEnd, autolinkMemo_);
     if (match.length == 0) continue;
     linkStart = p;

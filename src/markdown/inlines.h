@@ -103,6 +103,8 @@ private:
   // Typographic quotes opened and not yet closed; they run over the whole document.
   long openSingleQuotes_ = 0;
   long openDoubleQuotes_ = 0;
+  size_t lineEndQuery_ = 0, lineEndCache_ = static_cast<size_t>(-1);
+  size_t nextAtQuery_ = 0, nextAtCache_ = static_cast<size_t>(-1);
 
   size_t scanTaskMarker();
   void parse(size_t from);
@@ -116,7 +118,8 @@ private:
   size_t handleCloseBracket(size_t pos);
   size_t handleTypographic(size_t pos);
   size_t handleQuote(size_t pos);
-  size_t lineEndFrom(size_t pos) const;
+  size_t lineEndFrom(size_t pos);
+  size_t nextAtSign(size_t pos);
   bool isAutolinkCandidate(size_t pos, size_t runStart) const;
   size_t findAutolink(size_t runStart, size_t runEnd, size_t& linkStart, AutolinkForm& form);
   void addSubstitution(size_t start, size_t end, size_t which);
