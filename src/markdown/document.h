@@ -101,10 +101,11 @@ struct Block {
   };
 };
 
-// A link reference definition after its label was normalised.
+// A link reference definition: its destination and title with backslash
+// escapes and character references resolved.
 struct LinkReference {
-  std::string destination; // backslash escapes and references resolved
-  std::string title;
+  std::string_view destination;
+  std::string_view title;
   bool hasTitle = false;
 };
 

@@ -13,8 +13,7 @@ namespace {
 
 class HtmlWriter {
 public:
-  HtmlWriter(const Document& doc, const ReferenceMap& refs, const Converter& converter,
-             std::string& out)
+  HtmlWriter(const Document& doc, ReferenceMap& refs, const Converter& converter, std::string& out)
       : doc_(doc), converter_(converter), out_(out), inlines_(refs, converter.options) {}
 
   void run() {
@@ -230,7 +229,7 @@ private:
 
 } // namespace
 
-void writeHtml(const Document& doc, const ReferenceMap& refs, const Converter& converter,
+void writeHtml(const Document& doc, ReferenceMap& refs, const Converter& converter,
                std::string& out) {
   HtmlWriter(doc, refs, converter, out).run();
 }

@@ -10,7 +10,7 @@
 
 namespace norla::markdown {
 
-void writeHtml(const Document& doc, const ReferenceMap& refs, const Converter& converter,
+void writeHtml(const Document& doc, ReferenceMap& refs, const Converter& converter,
                std::string& out);
 
 } // namespace norla::markdown

@@ -86,7 +86,7 @@ size_t scanEmailAutolink(std::string_view text, size_t pos) {
 
 } // namespace
 
-InlineRenderer::InlineRenderer(const ReferenceMap& refs, const Options& options)
+InlineRenderer::InlineRenderer(ReferenceMap& refs, const Options& options)
     : refs_(refs), options_(options) {
   for (const char c : std::string_view("\n\r\\`&<[]!*_"))
     special_[static_cast<unsigned char>(c)] = true;
@@ -461,7 +461,7 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
   }
   const size_t n = text_.size();
   const size_t after = pos + 1;
-  Link link{opener.image, nullptr, {}, {}, false};
+  Link link{opener.image, false, {}, {}, {}, false};
   size_t resume = none;
 
   if (after < n && text_[after] == '(') {
@@ -508,8 +508,13 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
       label = text_.substr(opener.contentStart, pos - opener.contentStart);
       haveLabel = true;
     }
-    if (haveLabel) link.reference = refs_.find(label);
-    if (link.reference != nullptr) resume = labelResume;
+    if (haveLabel) {
+      if (const auto reference = refs_.find(label)) {
+        link.fromReference = true;
+        link.reference = *reference;
+        resume = labelResume;
+      }
+    }
   }
 
   if (resume == none) {
@@ -753,8 +758,8 @@ void InlineRenderer::writeDelimiter(const Delimiter& d, int altDepth, std::strin
 
 void InlineRenderer::writeLinkStart(const Link& link, std::string& out) {
   scratch_.clear();
-  if (link.reference != nullptr) {
-    escapeUrl(link.reference->destination, out);
+  if (link.fromReference) {
+    escapeUrl(link.reference.destination, out);
   } else {
     unescapeText(
         text_.substr(link.destination.start, link.destination.end - link.destination.start),
@@ -766,10 +771,10 @@ void InlineRenderer::writeLinkStart(const Link& link, std::string& out) {
 void InlineRenderer::write(std::string& out) {
   int altDepth = 0;
   const auto writeTitle = [&](const Link& link) {
-    if (link.reference != nullptr) {
-      if (!link.reference->hasTitle) return;
+    if (link.fromReference) {
+      if (!link.reference.hasTitle) return;
       out.append("\" title=\"");
-      escapeHtml(link.reference->title, out);
+      escapeHtml(link.reference.title, out);
       return;
     }
     if (!link.hasTitle) return;

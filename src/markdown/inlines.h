@@ -16,7 +16,7 @@ namespace norla::markdown {
 
 class InlineRenderer {
 public:
-  InlineRenderer(const ReferenceMap& refs, const Options& options);
+  InlineRenderer(ReferenceMap& refs, const Options& options);
 
   // Parses `text` (a leaf's content: its lines with their line endings,
   // without leading or trailing white space) and appends its HTML to `out`. `taskListCandidate`:
@@ -75,13 +75,14 @@ private:
   };
   struct Link {
     bool image;
-    const LinkReference* reference;
+    bool fromReference;
+    LinkReference reference;
     Span destination;
     Span title;
     bool hasTitle;
   };
 
-  const ReferenceMap& refs_;
+  ReferenceMap& refs_;
   Options options_;
   std::string_view text_;
   std::vector<Item> items_;

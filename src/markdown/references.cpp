@@ -4,9 +4,11 @@
 #include "markdown/escape.h"
 #include "markdown/unicode.h"
 
+#include <functional>
+
 namespace norla::markdown {
 
-std::string normalizeLabel(std::string_view label) {
+void normalizeLabel(std::string_view label, std::string& out) {
   std::string collapsed;
   collapsed.reserve(label.size());
   bool pendingSpace = false;
@@ -21,19 +23,79 @@ std::string normalizeLabel(std::string_view label) {
     }
     collapsed.push_back(c);
   }
-  std::string folded;
-  foldCase(collapsed, folded);
-  return folded;
+  foldCase(collapsed, out);
 }
 
-void ReferenceMap::add(std::string_view label, LinkReference reference) {
-  map_.try_emplace(normalizeLabel(label), std::move(reference));
+namespace {
+uint64_t hashLabel(std::string_view normalized) {
+  return std::hash<std::string_view>{}(normalized);
+}
+} // namespace
+
+const ReferenceMap::Entry* ReferenceMap::lookup(std::string_view normalized, uint64_t hash) const {
+  if (slots_.empty()) return nullptr;
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const uint32_t slot = slots_[i];
+    if (slot == 0) return nullptr;
+    const Entry& e = entries_[slot - 1];
+    if (e.hash == hash && std::string_view(strings_).substr(e.label, e.labelLength) == normalized)
+      return &e;
+  }
 }
 
-const LinkReference* ReferenceMap::find(std::string_view label) const {
-  if (map_.empty() || label.size() > maxLabelLength || !labelHasContent(label)) return nullptr;
-  const auto it = map_.find(normalizeLabel(label));
-  return it == map_.end() ? nullptr : &it->second;
+void ReferenceMap::grow() {
+  std::vector<uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
+  const size_t mask = slots.size() - 1;
+  for (size_t index = 0; index < entries_.size(); ++index) {
+    size_t i = entries_[index].hash & mask;
+    while (slots[i] != 0) i = (i + 1) & mask;
+    slots[i] = static_cast<uint32_t>(index + 1);
+  }
+  slots_ = std::move(slots);
+}
+
+void ReferenceMap::add(std::string_view label, std::string_view rawDestination,
+                       const std::string_view* rawTitle) {
+  scratch_.clear();
+  normalizeLabel(label, scratch_);
+  const uint64_t hash = hashLabel(scratch_);
+  if (lookup(scratch_, hash) != nullptr) return;
+  Entry e{};
+  e.hash = hash;
+  e.label = strings_.size();
+  e.labelLength = scratch_.size();
+  strings_.append(scratch_);
+  e.destination = strings_.size();
+  unescapeText(rawDestination, strings_);
+  e.destinationLength = strings_.size() - e.destination;
+  e.hasTitle = rawTitle != nullptr;
+  if (rawTitle != nullptr) {
+    e.title = strings_.size();
+    unescapeText(*rawTitle, strings_);
+    e.titleLength = strings_.size() - e.title;
+  }
+  entries_.push_back(e);
+  if (entries_.size() * 2 > slots_.size()) {
+    grow();
+  } else {
+    const size_t mask = slots_.size() - 1;
+    size_t i = hash & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = static_cast<uint32_t>(entries_.size());
+  }
+}
+
+std::optional<LinkReference> ReferenceMap::find(std::string_view label) {
+  if (entries_.empty() || label.size() > maxLabelLength || !labelHasContent(label))
+    return std::nullopt;
+  scratch_.clear();
+  normalizeLabel(label, scratch_);
+  const Entry* e = lookup(scratch_, hashLabel(scratch_));
+  if (e == nullptr) return std::nullopt;
+  const std::string_view all(strings_);
+  return LinkReference{all.substr(e->destination, e->destinationLength),
+                       all.substr(e->title, e->titleLength), e->hasTitle};
 }
 
 namespace {
@@ -81,13 +143,9 @@ size_t parseReferenceDefinitions(std::string_view text, ReferenceMap& refs) {
     }
     if (end == noMatch) end = restOfLineBlank(text, destEnd);
     if (end == noMatch) break;
-    LinkReference ref;
-    unescapeText(text.substr(dest.start, dest.end - dest.start), ref.destination);
-    if (hasTitle) {
-      unescapeText(text.substr(title.start, title.end - title.start), ref.title);
-      ref.hasTitle = true;
-    }
-    refs.add(label, std::move(ref));
+    const std::string_view titleText = text.substr(title.start, title.end - title.start);
+    refs.add(label, text.substr(dest.start, dest.end - dest.start),
+             hasTitle ? &titleText : nullptr);
     pos = end;
   }
   return pos;
