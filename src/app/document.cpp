@@ -1,0 +1,235 @@
+// Loading the document: reading the file whole, the usage and read-error pages, the title from
+// the path's base name, and the Windows-1252 fallback for documents that are not UTF-8.
+#include "app/document.h"
+
+#include "page/page.h"
+
+#include <array>
+#include <optional>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace norla::app {
+
+namespace {
+
+constexpr std::string_view programName = "norla";
+
+struct ReadResult {
+  std::string bytes;
+  std::optional<std::string> error; // "<operation> <path>: <reason>" when reading failed
+};
+
+#ifdef _WIN32
+
+std::wstring widen(std::string_view text) {
+  if (text.empty()) return {};
+  int size =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  if (size <= 0) return {};
+  std::wstring wide(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
+// The system's text for an error code, without the trailing line break.
+std::string systemMessage(DWORD code) {
+  wchar_t* buffer = nullptr;
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                    FORMAT_MESSAGE_IGNORE_INSERTS,
+                                nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::wstring wide = length > 0 && buffer ? std::wstring(buffer, length) : std::wstring();
+  if (buffer) LocalFree(buffer);
+  while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L' ')) {
+    wide.pop_back();
+  }
+  if (wide.empty()) return "error " + std::to_string(code);
+  int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                 nullptr, nullptr);
+  std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
+                      nullptr, nullptr);
+  return text;
+}
+
+ReadResult readWholeFile(const std::string& path) {
+  std::wstring wide = widen(path);
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return {{}, "open " + path + ": " + systemMessage(GetLastError())};
+  ReadResult result;
+  std::array<char, 65536> buffer{};
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr)) {
+      result.error = "read " + path + ": " + systemMessage(GetLastError());
+      break;
+    }
+    if (got == 0) break;
+    result.bytes.append(buffer.data(), got);
+  }
+  CloseHandle(file);
+  return result;
+}
+
+#else
+
+// strerror's text with a lower-case first letter, so it reads as the tail of a sentence.
+std::string reason(int error) {
+  std::string text = std::strerror(error);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
+  return text;
+}
+
+ReadResult readWholeFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {{}, "open " + path + ": " + reason(errno)};
+  ReadResult result;
+  std::array<char, 65536> buffer{};
+  for (;;) {
+    ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      result.error = "read " + path + ": " + reason(errno); // EISDIR for a folder
+      break;
+    }
+    if (got == 0) break;
+    result.bytes.append(buffer.data(), static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return result;
+}
+
+#endif
+
+bool isSeparator(char c) {
+  return c == '/' || c == '\\';
+}
+
+// The length of a leading volume name: a drive letter with its colon, or \\server\share.
+size_t volumeLength(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':' &&
+      ((path[0] >= 'a' && path[0] <= 'z') || (path[0] >= 'A' && path[0] <= 'Z'))) {
+    return 2;
+  }
+  if (path.size() < 5 || !isSeparator(path[0]) || !isSeparator(path[1]) || isSeparator(path[2])) {
+    return 0;
+  }
+  size_t server = 2;
+  while (server < path.size() && !isSeparator(path[server])) ++server;
+  if (server + 1 >= path.size() || isSeparator(path[server + 1])) return 0; // no share element
+  size_t share = server + 1;
+  while (share < path.size() && !isSeparator(path[share])) ++share;
+  return share;
+}
+
+// Whether `text` is UTF-8 by the strict rules: shortest forms only, no surrogates, nothing beyond
+// U+10FFFF.
+bool isValidUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+    if (byte >= 0xC2 && byte <= 0xDF) {
+      length = 2;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+      length = 3;
+      if (byte == 0xE0) low = 0xA0;  // overlong
+      if (byte == 0xED) high = 0x9F; // surrogates
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+      length = 4;
+      if (byte == 0xF0) low = 0x90;  // overlong
+      if (byte == 0xF4) high = 0x8F; // beyond U+10FFFF
+    } else {
+      return false;
+    }
+    if (text.size() - i < length) return false;
+    auto second = static_cast<unsigned char>(text[i + 1]);
+    if (second < low || second > high) return false;
+    for (size_t k = 2; k < length; ++k) {
+      auto next = static_cast<unsigned char>(text[i + k]);
+      if (next < 0x80 || next > 0xBF) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Windows-1252 at 0x80-0x9F. The five bytes the code page leaves unassigned (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) map to the C1 controls of the same value.
+constexpr std::array<char16_t, 32> windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+} // namespace
+
+std::string baseName(std::string_view path) {
+  std::string_view rest = path;
+  while (!rest.empty() && isSeparator(rest.back())) rest.remove_suffix(1);
+  rest.remove_prefix(volumeLength(rest));
+  size_t last = rest.find_last_of("/\\");
+  if (last != std::string_view::npos) rest.remove_prefix(last + 1);
+  // Only a path that is all separators or a bare volume has no element left; it names itself.
+  return std::string(rest.empty() ? path : rest);
+}
+
+std::string documentText(std::string bytes) {
+  if (isValidUtf8(bytes)) return bytes;
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 2);
+  for (char c : bytes) {
+    auto byte = static_cast<unsigned char>(c);
+    char32_t decoded = byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : byte;
+    appendUtf8(decoded, text);
+  }
+  return text;
+}
+
+Document loadDocument(const std::vector<std::string>& words) {
+  if (words.size() < 2) {
+    return {page::renderError("Usage: norla <file.md>"), std::string(programName)};
+  }
+  const std::string& path = words[1];
+  ReadResult read = readWholeFile(path);
+  if (read.error) {
+    return {page::renderError("Cannot read " + path + ": " + *read.error),
+            std::string(programName)};
+  }
+  return {page::renderMarkdown(documentText(std::move(read.bytes))), baseName(path)};
+}
+
+} // namespace norla::app

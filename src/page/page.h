@@ -1,0 +1,24 @@
+// Page assembly: the one complete HTML page that the window shows, built from
+// the document (renderMarkdown) or a message (renderError).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "markdown/converter.h"
+
+namespace norla::page {
+
+// Set once by main before the page is built; read by wrap.
+extern bool darkMode;
+extern double pageZoom;
+
+// The viewer's converter: every extension on, fenced code highlighted. Built
+// before main runs and never changed.
+extern const markdown::Converter markdownConverter;
+
+std::string renderMarkdown(std::string_view text);
+std::string renderError(std::string_view message);
+std::string wrap(std::string_view body);
+
+} // namespace norla::page

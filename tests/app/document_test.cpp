@@ -1,0 +1,208 @@
+// Tests of loadDocument against real files in a temporary folder: the usage and read-error pages,
+// the title from the path, and the Windows-1252 fallback for documents that are not UTF-8.
+#include "app/document.h"
+#include "app_test_support.h"
+#include "page/page.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace norla::app {
+namespace {
+
+using testing::runAsTestUser;
+using testing::ScopedCwd;
+using testing::TempDir;
+using testing::writeFile;
+
+std::string errorPage(const std::string& message) {
+  return page::renderError(message);
+}
+
+TEST(LoadDocument, WithoutAFileArgumentShowsTheUsagePage) {
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"norla"}, std::vector<std::string>{}}) {
+    SCOPED_TRACE(words.size());
+    Document document = loadDocument(words);
+    EXPECT_EQ(document.page, errorPage("Usage: norla <file.md>"));
+    EXPECT_EQ(document.title, "norla");
+  }
+}
+
+TEST(LoadDocument, ReadFailuresNameTheOperationThePathAndTheReason) {
+  TempDir temp;
+  std::filesystem::create_directory(temp / "folder.md");
+  ScopedCwd cwd(temp.path());
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"missing.md", "Cannot read missing.md: open missing.md: no such file or directory"},
+      {temp / "missing.md", "Cannot read " + (temp / "missing.md") + ": open " +
+                                (temp / "missing.md") + ": no such file or directory"},
+      {"folder.md", "Cannot read folder.md: read folder.md: is a directory"},
+      {"folder.md/inner.md",
+       "Cannot read folder.md/inner.md: open folder.md/inner.md: no such file or directory"},
+      {"", "Cannot read : open : no such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Document document = loadDocument({"norla", c.path});
+    EXPECT_EQ(document.page, errorPage(c.message));
+    EXPECT_EQ(document.title, "norla");
+  }
+}
+
+TEST(LoadDocument, AFileWithoutReadAccessIsAReadError) {
+  TempDir temp;
+  std::string path = temp / "secret.md";
+  writeFile(path, "# Secret\n");
+  ::chmod(path.c_str(), 0);
+  // Root reads anything, so the check runs as an unprivileged user.
+  int status = runAsTestUser([&] {
+    Document document = loadDocument({"norla", path});
+    bool ok = document.title == "norla" &&
+              document.page ==
+                  errorPage("Cannot read " + path + ": open " + path + ": permission denied");
+    return ok ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+TEST(LoadDocument, AnAmpersandInTheMessageIsEscapedInThePage) {
+  TempDir temp;
+  ScopedCwd cwd(temp.path());
+  Document document = loadDocument({"norla", "R&D.md"});
+  EXPECT_NE(document.page.find("Cannot read R&amp;D.md: open R&amp;D.md: no such file"),
+            std::string::npos);
+  EXPECT_EQ(document.page.find("R&D.md"), std::string::npos);
+}
+
+TEST(LoadDocument, ReadsTheFirstFileAndTitlesTheWindowWithItsName) {
+  TempDir temp;
+  std::string path = temp / "notes.md";
+  std::string text = "# Notes\n\nSome *text* & more.\n";
+  writeFile(path, text);
+  writeFile(temp / "other.md", "# Other\n");
+  Document document = loadDocument({"norla", path, temp / "other.md", temp / "missing.md"});
+  EXPECT_EQ(document.page, page::renderMarkdown(text));
+  EXPECT_NE(document.page.find("<h1 id=\"notes\">Notes</h1>"), std::string::npos);
+  EXPECT_EQ(document.title, "notes.md");
+}
+
+TEST(LoadDocument, AnEmptyFileGivesAnEmptyBody) {
+  TempDir temp;
+  writeFile(temp / "empty.md", "");
+  Document document = loadDocument({"norla", temp / "empty.md"});
+  EXPECT_EQ(document.page, page::wrap(""));
+  EXPECT_EQ(document.title, "empty.md");
+}
+
+TEST(LoadDocument, UnicodeTextPassesUnchangedAndOtherTextIsReadAsWindows1252) {
+  TempDir temp;
+  struct Case {
+    std::string bytes;
+    std::string text; // what reaches the converter
+  };
+  const std::vector<Case> cases = {
+      {"\xEF\xBB\xBF# Gr\xC3\xBC\xC3\x9F"
+       "e\n",
+       "\xEF\xBB\xBF# Gr\xC3\xBC\xC3\x9F"
+       "e\n"},
+      {"# Caf\xE9 \x93quoted\x94 \x80"
+       "5\n",
+       "# Caf\u00E9 \u201Cquoted\u201D \u20AC"
+       "5\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    writeFile(temp / "doc.md", c.bytes);
+    EXPECT_EQ(loadDocument({"norla", temp / "doc.md"}).page, page::renderMarkdown(c.text));
+  }
+}
+
+TEST(DocumentText, ValidUtf8PassesByteForByte) {
+  const std::vector<std::string> texts = {
+      "",
+      "plain ASCII\r\n\t\x01\x7F",
+      "\xEF\xBB\xBF"
+      "BOM first",
+      "\xC2\x80 \xDF\xBF \xE0\xA0\x80 \xED\x9F\xBF \xEE\x80\x80 \xEF\xBF\xBF",
+      "\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF \xC2\x81",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(documentText(text), text);
+  }
+}
+
+TEST(DocumentText, AnyInvalidSequenceMakesTheWholeTextWindows1252) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"lone high byte", "na\xEFve", "na\u00EFve"},
+      {"UTF-8 beside a stray byte", "\xC3\xA9 \xE9", "\u00C3\u00A9 \u00E9"},
+      {"overlong slash", "\xC0\xAF", "\u00C0\u00AF"},
+      {"overlong three bytes", "\xE0\x80\xAF", "\u00E0\u20AC\u00AF"},
+      {"surrogate", "\xED\xA0\x80", "\u00ED\u00A0\u20AC"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\u00F4\u0090\u20AC\u20AC"},
+      {"truncated at the end", "x\xE2\x82", "x\u00E2\u201A"},
+      {"lead byte F5", "\xF5\x80\x80\x80", "\u00F5\u20AC\u20AC\u20AC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(documentText(c.bytes), c.text);
+  }
+}
+
+TEST(DocumentText, MapsEveryByteByTheWindows1252Table) {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes.push_back(static_cast<char>(b));
+  std::string expected = bytes.substr(0, 0x80);
+  // 0x80-0x9F: the printable characters of the code page; its five unassigned bytes stay C1
+  // controls.
+  expected += "\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152"
+              "\u008D\u017D\u008F\u0090\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122"
+              "\u0161\u203A\u0153\u009D\u017E\u0178";
+  // 0xA0-0xFF: Latin-1, two bytes each in UTF-8.
+  for (int b = 0xA0; b < 0x100; ++b) {
+    expected.push_back(static_cast<char>(0xC0 | (b >> 6)));
+    expected.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+  }
+  EXPECT_EQ(documentText(bytes), expected);
+}
+
+TEST(BaseName, IsTheLastElementWithEitherSeparator) {
+  struct Case {
+    std::string path;
+    std::string title;
+  };
+  const std::vector<Case> cases = {
+      {"notes.md", "notes.md"},
+      {"/home/reader/docs/notes.md", "notes.md"},
+      {"docs\\notes.md", "notes.md"},
+      {"C:\\docs\\notes.md", "notes.md"},
+      {"C:notes.md", "notes.md"},
+      {"c:/docs/notes.md", "notes.md"},
+      {"\\\\server\\share\\docs\\notes.md", "notes.md"},
+      {"//server/share/notes.md", "notes.md"},
+      {"docs/notes.md/", "notes.md"},
+      {"docs\\notes.md\\/\\", "notes.md"},
+      {"./archive.tar.md", "archive.tar.md"},
+      {"docs/.hidden", ".hidden"},
+      {"README", "README"},
+      {"R&D.md", "R&D.md"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(baseName(c.path), c.title);
+  }
+}
+
+} // namespace
+} // namespace norla::app

@@ -1,0 +1,170 @@
+// Tests of the page assembly: the embedded assets, the twelve pieces of the page template, the
+// zoom attribute's number format, the body class, the error page's escaping and the document
+// pages made by the viewer's converter.
+#include "page/assets.h"
+#include "page/page.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace norla::page {
+namespace {
+
+// The literal pieces of the page template, with their byte counts.
+constexpr std::string_view piece1 = "<!doctype html><html><head><meta charset=\"utf-8\"><meta "
+                                    "name=\"color-scheme\" content=\"light dark\"><style>";
+constexpr std::string_view piece3 = "</style></head><body class=\"";
+constexpr std::string_view piece5 = "\" data-zoom=\"";
+constexpr std::string_view piece7 = "\">";
+constexpr std::string_view piece9 = "<script>";
+constexpr std::string_view piece12 = "</script></body></html>";
+
+std::string page(std::string_view bodyClass, std::string_view zoom, std::string_view body) {
+  std::string out;
+  for (std::string_view piece : {piece1, pageStyle, piece3, bodyClass, piece5, zoom, piece7, body,
+                                 piece9, zoomScript, resizeScript, piece12}) {
+    out.append(piece);
+  }
+  return out;
+}
+
+// darkMode and pageZoom are process-wide; each test sets them and gets the start values back.
+class PageTest : public ::testing::Test {
+protected:
+  ~PageTest() override {
+    darkMode = savedDark_;
+    pageZoom = savedZoom_;
+  }
+
+private:
+  bool savedDark_ = darkMode;
+  double savedZoom_ = pageZoom;
+};
+
+std::string readAsset(const std::string& name) {
+  std::ifstream in(std::string(NORLA_PAGE_ASSETS_DIR) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PageAssets, EmbeddedBytesEqualTheAssetFiles) {
+  EXPECT_EQ(pageStyle, readAsset("style.css"));
+  EXPECT_EQ(zoomScript, readAsset("zoom.js"));
+  EXPECT_EQ(resizeScript, readAsset("resize.js"));
+  EXPECT_FALSE(pageStyle.empty());
+  EXPECT_FALSE(zoomScript.empty());
+  EXPECT_FALSE(resizeScript.empty());
+}
+
+TEST_F(PageTest, LiteralPiecesHaveTheirByteCounts) {
+  EXPECT_EQ(piece1.size(), 103u);
+  EXPECT_EQ(piece3.size(), 28u);
+  EXPECT_EQ(piece5.size(), 13u);
+  EXPECT_EQ(piece7.size(), 2u);
+  EXPECT_EQ(piece9.size(), 8u);
+  EXPECT_EQ(piece12.size(), 23u);
+}
+
+TEST_F(PageTest, WrapJoinsTheTwelvePiecesWithNothingBetween) {
+  struct Case {
+    bool dark;
+    double zoom;
+    std::string body;
+    std::string_view bodyClass;
+    std::string_view zoomText;
+  };
+  const Case cases[] = {
+      {false, 1, "<p>Hello</p>\n", "markdown-body", "1.0000"},
+      {true, 1.1, "<h1>Title</h1>\n", "markdown-body dark", "1.1000"},
+      {false, 1.2100000000000002, "", "markdown-body", "1.2100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    darkMode = c.dark;
+    pageZoom = c.zoom;
+    std::string result = wrap(c.body);
+    EXPECT_EQ(result, page(c.bodyClass, c.zoomText, c.body));
+    EXPECT_EQ(result.size(), 103 + pageStyle.size() + 28 + c.bodyClass.size() + 13 +
+                                 c.zoomText.size() + 2 + c.body.size() + 8 + zoomScript.size() +
+                                 resizeScript.size() + 23);
+  }
+}
+
+TEST_F(PageTest, ZoomIsWrittenWithFourDecimalsRoundingTiesToEven) {
+  struct Case {
+    double zoom;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {1, "1.0000"},       {0.3, "0.3000"},
+      {5, "5.0000"},       {1.21, "1.2100"},
+      {2.71828, "2.7183"}, {1.03125, "1.0312"},
+      {1.09375, "1.0938"}, {0, "0.0000"},
+      {0.00004, "0.0000"}, {12345.6789, "12345.6789"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    pageZoom = c.zoom;
+    std::string result = wrap("");
+    EXPECT_NE(result.find(std::string(" data-zoom=\"") + std::string(c.text) + "\">"),
+              std::string::npos);
+  }
+}
+
+TEST_F(PageTest, DarkModeAddsTheDarkBodyClass) {
+  darkMode = false;
+  EXPECT_NE(wrap("").find("<body class=\"markdown-body\" data-zoom="), std::string::npos);
+  darkMode = true;
+  EXPECT_NE(wrap("").find("<body class=\"markdown-body dark\" data-zoom="), std::string::npos);
+}
+
+TEST_F(PageTest, ErrorPageEscapesTheFiveCharactersOnce) {
+  struct Case {
+    std::string message;
+    std::string escaped;
+  };
+  const Case cases[] = {
+      {"a&b<c>\"d'e", "a&amp;b&lt;c&gt;&#34;d&#39;e"},
+      {"&amp;", "&amp;amp;"},
+      {"Grüße, 東京 ✓", "Grüße, 東京 ✓"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(renderError(c.message), wrap("<h1>norla</h1><p><code>" + c.escaped + "</code></p>"));
+  }
+}
+
+TEST_F(PageTest, EmptyDocumentGivesAnEmptyBody) {
+  darkMode = false;
+  pageZoom = 1;
+  EXPECT_EQ(renderMarkdown(""), page("markdown-body", "1.0000", ""));
+}
+
+TEST_F(PageTest, RawHtmlReachesThePageUnchanged) {
+  std::string result = renderMarkdown("<div>\n</body></script>\n</div>\n\nafter\n");
+  std::string fragment = "<div>\n</body></script>\n</div>\n<p>after</p>\n";
+  EXPECT_EQ(result, wrap(fragment));
+  // The template's own closing pieces still follow the document.
+  std::string tail = std::string(piece9) + std::string(zoomScript) + std::string(resizeScript) +
+                     std::string(piece12);
+  ASSERT_GE(result.size(), tail.size());
+  EXPECT_EQ(result.substr(result.size() - tail.size()), tail);
+}
+
+TEST_F(PageTest, DocumentPagesUseTheViewersDialect) {
+  std::string result = renderMarkdown("# Notes\n\n"
+                                      "| a | b |\n|:--|--:|\n| 1 | 2 |\n\n"
+                                      "~~gone~~\n\n"
+                                      "- [x] done\n");
+  for (std::string_view expected : {"<h1 id=\"notes\">Notes</h1>", "<table>", "<del>gone</del>",
+                                    "<input checked=\"\" disabled=\"\" type=\"checkbox\""}) {
+    EXPECT_NE(result.find(expected), std::string::npos) << expected;
+  }
+}
+
+} // namespace
+} // namespace norla::page
