@@ -1,0 +1,66 @@
+// The viewer's entry: reads the system theme and the settings, builds the page for the file named
+// on the command line, and shows it in one window until the reader closes it.
+#include "app/config.h"
+#include "app/document.h"
+#include "app/page_functions.h"
+#include "page/page.h"
+#include "platform/window.h"
+
+#ifdef _WIN32
+#include "app/windows_theme.h"
+#else
+#include "platform/linux/system_theme.h"
+#endif
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool isSystemDark() {
+#ifdef _WIN32
+  return norla::app::isWindowsDark();
+#else
+  return norla::platform::isLinuxDark();
+#endif
+}
+
+// The window takes 32-bit sizes; a stored size beyond that range is held at its edge.
+int windowSide(int64_t side) {
+  return static_cast<int>(std::clamp<int64_t>(side, 0, INT_MAX));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  using namespace norla;
+
+  page::darkMode = isSystemDark();
+  app::Config settings = app::loadConfig();
+  page::pageZoom = settings.Zoom;
+  app::Document document = app::loadDocument(std::vector<std::string>(argv, argv + argc));
+
+  platform::WindowResult created = platform::createWindow(/*devTools=*/false);
+  if (!created.window) {
+    std::fprintf(stderr, "norla: %s\n", created.error.c_str());
+    return 1;
+  }
+  // The unique_ptr destroys the window on every way out from here on.
+  platform::Window& window = *created.window;
+  window.setTitle(document.title);
+  window.setSize(400, 300, platform::SizeHint::Min);
+  window.setSize(windowSide(settings.Width), windowSide(settings.Height), platform::SizeHint::None);
+  window.bind("__norla_saveSize", app::makeSaveSizeHandler(settings));
+  window.bind("__norla_saveZoom", app::makeSaveZoomHandler(settings));
+  window.setPage(document.page);
+  if (std::optional<std::string> failure = window.run()) {
+    std::fprintf(stderr, "norla: %s\n", failure->c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,45 @@
+// The native window that hosts the web engine, as the program sees it. One
+// implementation per platform (GTK 4 + WebKitGTK here; Win32 + WebView2 planned).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace norla::platform {
+
+enum class SizeHint { None, Min };
+
+// Handles one call of a page function. `argumentsJson` is the call's arguments
+// as a JSON array. Returns nothing to resolve the page's promise with null, or
+// a text that rejects it.
+using PageFunction = std::function<std::optional<std::string>(std::string_view argumentsJson)>;
+
+class Window {
+public:
+  virtual ~Window() = default;
+  virtual void setTitle(std::string_view title) = 0;
+  // Min: the smallest size of the whole window. None: the content size in
+  // logical pixels.
+  virtual void setSize(int width, int height, SizeHint hint) = 0;
+  // Makes `name` a global function of the viewer's own page, defined before the
+  // page's scripts run; must be called before setPage.
+  virtual void bind(const std::string& name, PageFunction handler) = 0;
+  // Shows the page, loaded from the text itself with no base address.
+  virtual void setPage(std::string_view html) = 0;
+  // Runs the event loop until the user closes the window, and then returns
+  // nothing; or, when the web engine fails while the window is open, closes the
+  // window and returns one line saying why.
+  virtual std::optional<std::string> run() = 0;
+};
+
+struct WindowResult {
+  std::unique_ptr<Window> window; // set on success
+  std::string error;              // one line saying why the window could not come up
+};
+
+WindowResult createWindow(bool devTools);
+
+} // namespace norla::platform

@@ -1,0 +1,590 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the norla window: the real binary on a private X server (Xvfb) with a
+window manager (openbox) and a private session bus, driven with xdotool, its settings folder in a
+temporary directory.
+
+The test documents carry a small probe in their own raw HTML: a square in the top-left corner
+that turns blue (light page) or green (page with the body class dark) once the page has loaded,
+so a screenshot pixel tells that the page, its scripts included, is ready, and which palette the
+program chose. Nothing in the program exists for the tests.
+
+    window_test.py --norla PATH --portal PATH [--list | unittest arguments]
+"""
+
+import argparse
+import http.server
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+NORLA = ""
+PORTAL = ""
+
+TOOLS = ["Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "import"]
+
+# Every wait polls with a deadline, so a hang fails the test instead of blocking the suite.
+WINDOW_TIMEOUT = 30
+LOAD_TIMEOUT = 30
+POLL_INTERVAL = 0.05
+
+RED, GREEN, BLUE, YELLOW = "#FF0000", "#00FF00", "#0000FF", "#FFFF00"
+
+PROBE = """<div id="probe"
+  style="position:fixed;left:0;top:0;width:40px;height:40px;background:#ff0000"></div>
+<script>
+addEventListener("load", () => {
+  document.getElementById("probe").style.background =
+    document.body.classList.contains("dark") ? "#00ff00" : "#0000ff";
+});
+addEventListener("hashchange", () => {
+  document.getElementById("probe").style.background = "#ffff00";
+});
+</script>
+
+"""
+
+BUS_CONFIG = """<busconfig>
+  <type>session</type>
+  <listen>unix:dir={dir}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+def wait_for(what, probe, timeout):
+    """Polls probe() until it returns something truthy, and returns that; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(POLL_INTERVAL)
+
+
+def descendants(root, command):
+    """Processes below `root` whose command line mentions `command`."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                # The command name in parentheses may hold spaces; the parent follows the state.
+                parents[int(entry)] = int(stat.read().rsplit(")", 1)[1].split()[1])
+        except (ValueError, OSError, IndexError):
+            continue
+
+    def below(pid):
+        while pid in parents and pid != 0:
+            pid = parents[pid]
+            if pid == root:
+                return True
+        return False
+
+    found = []
+    for pid in parents:
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                mentions = command.encode() in cmdline.read()
+        except OSError:
+            continue
+        if mentions and below(pid):
+            found.append(pid)
+    return found
+
+
+class Desktop:
+    """A private X server with a window manager and a private session bus, in a temporary folder
+    that also holds the viewer's home, configuration and cache folders."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="norla-e2e-")
+        self.processes = []
+        self.home = self.folder("home")
+        self.config = self.folder("config")
+        self.cache = self.folder("cache")
+        self.data = self.folder("data")
+        self.runtime = self.folder("runtime")
+        os.chmod(self.runtime, 0o700)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "LANG": "C.UTF-8",
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": self.config,
+            "XDG_CACHE_HOME": self.cache,
+            "XDG_DATA_HOME": self.data,
+            "XDG_RUNTIME_DIR": self.runtime,
+            # No accessibility bus runs here; without these GTK and the engine warn about it.
+            "GTK_A11Y": "none",
+            "NO_AT_BRIDGE": "1",
+        }
+        try:
+            self.start_bus()
+            self.start_x()
+        except BaseException:
+            self.stop()
+            raise
+
+    def folder(self, name):
+        path = os.path.join(self.root, name)
+        os.makedirs(path, exist_ok=True)
+        return path
+
+    def spawn(self, argv, env=None, **kwargs):
+        process = subprocess.Popen(argv, env=env or self.env, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def start_bus(self):
+        config = os.path.join(self.root, "bus.conf")
+        with open(config, "w") as out:
+            out.write(BUS_CONFIG.format(dir=self.runtime))
+        bus = self.spawn(["dbus-daemon", "--nofork", "--print-address=1",
+                          "--config-file=" + config],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.read_line(bus.stdout, "the bus address")
+
+    def start_x(self):
+        # Xvfb picks a free display number and writes it to the pipe. Without -noreset it resets
+        # when its last client leaves (the readiness probe below) and turns the next one away.
+        reader, writer = os.pipe()
+        with open(os.path.join(self.root, "xvfb.log"), "w") as log:
+            self.spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1600x1400x24",
+                        "-nolisten", "tcp", "-noreset"], pass_fds=[writer], stderr=log)
+        os.close(writer)
+        with os.fdopen(reader) as pipe:
+            self.env["DISPLAY"] = ":" + self.read_line(pipe, "the X display number")
+        wait_for("the X server to take clients", lambda: subprocess.run(
+            ["xprop", "-root", "-len", "0", "WM_NAME"], env=self.env, capture_output=True,
+            timeout=30).returncode == 0, WINDOW_TIMEOUT)
+        # The window manager keeps its own files apart from the viewer's folders.
+        wm_env = dict(self.env, HOME=self.folder("wm"), XDG_CACHE_HOME=self.folder("wm/cache"))
+        wm_log = open(os.path.join(self.root, "openbox.log"), "w")
+        wm = self.spawn(["openbox"], env=wm_env, stdout=wm_log, stderr=wm_log)
+        wm_log.close()
+
+        # The window manager is ready once it has announced itself on the root window.
+        def announced():
+            if wm.poll() is not None:
+                with open(os.path.join(self.root, "openbox.log")) as log, \
+                        open(os.path.join(self.root, "xvfb.log")) as xlog:
+                    raise AssertionError(f"openbox ended with status {wm.returncode}: "
+                                         f"{log.read()}\nXvfb: {xlog.read()}")
+            return "window id" in self.output(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                              check=False)
+
+        wait_for("the window manager", announced, WINDOW_TIMEOUT)
+
+    @staticmethod
+    def read_line(stream, what):
+        ready, _, _ = select.select([stream], [], [], WINDOW_TIMEOUT)
+        if not ready:
+            raise AssertionError(f"timed out waiting for {what}")
+        line = stream.readline().strip()
+        if not line:
+            raise AssertionError(f"no {what}")
+        return line
+
+    def output(self, argv, check=True):
+        result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30)
+        if check and result.returncode != 0:
+            raise AssertionError(f"{argv} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+            for stream in (process.stdin, process.stdout, process.stderr):
+                if stream:
+                    stream.close()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class Viewer:
+    """One run of norla on the desktop."""
+
+    runs = 0
+
+    def __init__(self, desktop, args):
+        self.desktop = desktop
+        # A file, not a pipe: the engine's warnings could fill a pipe nobody reads and stall it.
+        Viewer.runs += 1
+        self.log = os.path.join(desktop.root, f"norla-{Viewer.runs}.log")
+        with open(self.log, "w") as log:
+            self.process = desktop.spawn([NORLA, *args], cwd=desktop.root,
+                                         stdout=log, stderr=log)
+        self.window = None
+
+    def output_so_far(self):
+        with open(self.log, errors="replace") as log:
+            return log.read()[-4000:]
+
+    def wait_window(self):
+        def find():
+            if self.process.poll() is not None:
+                raise AssertionError(f"norla ended early with status {self.process.returncode}: "
+                                     f"{self.output_so_far()}")
+            ids = self.desktop.output(["xdotool", "search", "--onlyvisible", "--pid",
+                                       str(self.process.pid)], check=False).split()
+            return ids[0] if ids else None
+
+        self.window = wait_for("the norla window", find, WINDOW_TIMEOUT)
+        return self.window
+
+    def title(self):
+        return self.desktop.output(["xdotool", "getwindowname", self.window]).rstrip("\n")
+
+    def size(self):
+        fields = dict(line.split("=", 1) for line in self.desktop.output(
+            ["xdotool", "getwindowgeometry", "--shell", self.window]).split())
+        return int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+    def pixel(self, x, y):
+        """The colour of one pixel of the window's content, as #RRGGBB."""
+        text = self.desktop.output(["import", "-silent", "-window", self.window,
+                                    "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"])
+        match = re.search(r"#([0-9A-Fa-f]{6})\b", text)
+        if not match:
+            raise AssertionError(f"no colour in {text!r}")
+        return "#" + match.group(1).upper()
+
+    def wait_pixel(self, x, y, colours, what):
+        """Waits until the pixel shows one of the colours, and returns that colour."""
+        def shown():
+            colour = self.pixel(x, y)
+            return colour if colour in colours else None
+
+        return wait_for(what, shown, LOAD_TIMEOUT)
+
+    def wait_loaded(self):
+        """Waits until the probe says the page has loaded; returns True for the dark palette."""
+        self.wait_window()
+        return self.wait_pixel(5, 5, (GREEN, BLUE), "the page to load") == GREEN
+
+    def theme_variant(self):
+        return self.desktop.output(["xprop", "-id", self.window, "_GTK_THEME_VARIANT"])
+
+    def key(self, *keys):
+        self.desktop.output(["xdotool", "key", "--clearmodifiers", *keys])
+
+    def click(self, x, y):
+        self.desktop.output(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
+                             "click", "1"])
+
+    def close(self):
+        """Closes the window the way a reader does and returns the exit status."""
+        self.desktop.output(["xdotool", "windowactivate", "--sync", self.window, "key",
+                             "--clearmodifiers", "alt+F4"])
+        try:
+            status = self.process.wait(timeout=WINDOW_TIMEOUT)
+            # GLib reports misuse of its objects as criticals; a clean run has none.
+            if "-CRITICAL **" in self.output_so_far():
+                raise AssertionError(f"GLib criticals: {self.output_so_far()}")
+            return status
+        except subprocess.TimeoutExpired:
+            still = self.desktop.output(["xdotool", "search", "--pid", str(self.process.pid)],
+                                        check=False).split()
+            raise AssertionError("norla did not end after its window was closed "
+                                 f"(windows left: {still}): {self.output_so_far()}")
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.stop)
+        self.settings = os.path.join(self.desktop.config, "norla", "config.json")
+
+    def document(self, name, text):
+        path = os.path.join(self.desktop.root, name)
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(text)
+        return path
+
+    def read_settings(self):
+        try:
+            with open(self.settings, "rb") as settings:
+                return settings.read()
+        except FileNotFoundError:
+            return None
+
+    def write_settings(self, content):
+        os.makedirs(os.path.dirname(self.settings), exist_ok=True)
+        with open(self.settings, "wb") as settings:
+            settings.write(content)
+
+    def wait_settings(self, expected):
+        wait_for(f"the settings file to hold {expected!r}",
+                 lambda: self.read_settings() == expected, LOAD_TIMEOUT)
+
+    def start(self, *args):
+        viewer = Viewer(self.desktop, list(args))
+        self.addCleanup(lambda: viewer.process.poll() is None and viewer.process.kill())
+        return viewer
+
+    def test_title_exit_status_and_nothing_written(self):
+        notes = self.document("notes.md", PROBE + "# Notes\n")
+        cases = [
+            ("a file, and a second word that is ignored", [notes, "other.md"], "notes.md"),
+            ("no file argument", [], "norla"),
+            ("a missing file", [os.path.join(self.desktop.root, "missing.md")], "norla"),
+        ]
+        for name, args, title in cases:
+            with self.subTest(name):
+                viewer = self.start(*args)
+                viewer.wait_window()
+                self.assertEqual(viewer.title(), title)
+                self.assertEqual(viewer.close(), 0)
+                self.assertIsNone(self.read_settings(), "closing wrote the settings")
+        # The engine's session is ephemeral: it leaves nothing in the user's folders. The GL
+        # driver's shader cache is the graphics stack's, not the engine's.
+        leftovers = [os.path.join(folder, name)
+                     for folder in (self.desktop.home, self.desktop.cache, self.desktop.data)
+                     for name in os.listdir(folder) if name != "mesa_shader_cache"]
+        self.assertEqual(leftovers, [])
+
+    def test_zoom_keys_write_settings(self):
+        viewer = self.start(self.document("notes.md", PROBE + "# Zoom\n"))
+        self.assertFalse(viewer.wait_loaded(), "a light system gave the dark page")
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+        viewer.key("ctrl+0")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1}')
+        self.assertEqual(viewer.close(), 0)
+
+    def test_next_start_uses_stored_size_and_zoom(self):
+        # The extra member is ignored when reading; the rewrite at load leaves it out, which
+        # shows that the page started at the stored zoom and reported it.
+        self.write_settings(b'{"width":700,"height":500,"zoom":1.5,"unused":true}')
+        viewer = self.start(self.document("notes.md", PROBE + "# Stored\n"))
+        viewer.wait_loaded()
+        self.assertEqual(viewer.size(), (700, 500))
+        self.wait_settings(b'{"width":700,"height":500,"zoom":1.5}')
+        # The 40-pixel probe is drawn at 60 pixels.
+        self.assertEqual(viewer.pixel(50, 50), BLUE)
+        viewer.key("ctrl+0")
+        self.wait_settings(b'{"width":700,"height":500,"zoom":1}')
+        wait_for("the probe at zoom 1", lambda: viewer.pixel(50, 50) != BLUE, LOAD_TIMEOUT)
+        self.assertEqual(viewer.close(), 0)
+
+    def test_resize_burst_writes_one_size_and_minimum_holds(self):
+        viewer = self.start(self.document("notes.md", PROBE + "# Resize\n"))
+        viewer.wait_loaded()
+        # Three sizes in quick succession, the last below the smallest window.
+        viewer.desktop.output(["xdotool", "windowsize", viewer.window, "700", "800",
+                               "windowsize", viewer.window, "750", "850",
+                               "windowsize", viewer.window, "100", "100"])
+        expected = b'{"width":400,"height":300,"zoom":1}'
+        wait_for("a size report", self.read_settings, LOAD_TIMEOUT)
+        # Watch for a second report for a while longer than the reporter's quiet time.
+        seen = set()
+        deadline = time.monotonic() + 1.5
+        while time.monotonic() < deadline:
+            seen.add(self.read_settings())
+            time.sleep(POLL_INTERVAL)
+        self.assertEqual(seen, {expected})
+        self.assertEqual(viewer.size(), (400, 300))
+        self.assertEqual(viewer.close(), 0)
+
+        again = self.start(self.document("notes.md", PROBE + "# Resize\n"))
+        again.wait_loaded()
+        self.assertEqual(again.size(), (400, 300))
+        self.assertEqual(again.close(), 0)
+
+    def test_dark_system_gives_dark_page_and_title_bar_follows(self):
+        portal = self.desktop.spawn([PORTAL, "--scheme", "1"], stdin=subprocess.PIPE,
+                                    stdout=subprocess.PIPE, text=True)
+        self.assertEqual(Desktop.read_line(portal.stdout, "the stand-in portal"), "ready")
+        viewer = self.start(self.document("notes.md", PROBE + "# Dark\n"))
+        self.assertTrue(viewer.wait_loaded(), "the page lacks the dark class")
+        self.assertIn('"dark"', viewer.theme_variant())
+        # Switching the system to light turns the title bar light; the page stays as it was.
+        portal.stdin.write("set 2\n")
+        portal.stdin.flush()
+        wait_for("a light title bar", lambda: '"dark"' not in viewer.theme_variant(),
+                 LOAD_TIMEOUT)
+        self.assertEqual(viewer.pixel(5, 5), GREEN)
+        self.assertEqual(viewer.close(), 0)
+
+    def test_large_document_shows(self):
+        paragraph = "A paragraph of some length to fill the document with text. " * 8 + "\n\n"
+        text = PROBE + "# Large\n\n" + paragraph * (5_000_000 // len(paragraph))
+        self.assertGreater(len(text), 5_000_000)
+        viewer = self.start(self.document("large.md", text))
+        viewer.wait_loaded()
+        # The page's own scripts sit at its very end.
+        viewer.key("ctrl+minus")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":0.9090909090909091}')
+        self.assertEqual(viewer.close(), 0)
+
+    def test_page_function_promises(self):
+        # The document's own script calls the functions once the page has loaded and turns a
+        # second probe green when every promise settled as it should.
+        calls = """<div id="calls" style="position:fixed;left:0;top:60px;width:40px;height:40px;
+background:#808080"></div>
+<script>
+addEventListener("load", async () => {
+  const settle = async (call) => {
+    try { return ["resolved", await call()]; }
+    catch (error) { return ["rejected", String(error && error.message || error)]; }
+  };
+  const pending = __norla_saveSize(1280, 720);
+  const checks = [pending instanceof Promise];
+  checks.push(JSON.stringify(await settle(() => pending)) === '["resolved",null]');
+  checks.push(JSON.stringify(await settle(() => __norla_saveZoom(null))) === '["resolved",null]');
+  // Refused calls change nothing.
+  const count = await settle(() => __norla_saveSize(1500));
+  checks.push(count[0] === "rejected" && count[1].includes("expects 2 arguments"));
+  const fraction = await settle(() => __norla_saveSize(1500.5, 900));
+  checks.push(fraction[0] === "rejected" && fraction[1].includes("1500.5"));
+  const text = await settle(() => __norla_saveZoom("2"));
+  checks.push(text[0] === "rejected");
+  const unencodable = await settle(() => __norla_saveZoom(2n));
+  checks.push(unencodable[0] === "rejected");
+  document.getElementById("calls").style.background =
+    checks.every(Boolean) ? "#00ff00" : "#ff0000";
+});
+</script>
+
+"""
+        viewer = self.start(self.document("calls.md", PROBE + calls))
+        viewer.wait_loaded()
+        self.assertEqual(viewer.wait_pixel(5, 65, (GREEN, RED), "the calls to settle"), GREEN)
+        # A null zoom is stored as 0, which the file leaves out.
+        self.assertEqual(self.read_settings(), b'{"width":1280,"height":720}')
+        self.assertEqual(viewer.close(), 0)
+
+    def test_page_functions_only_for_the_viewer_page(self):
+        away = b"""<!doctype html><body><script>
+            const calls = [
+              (async () => __norla_saveZoom(3))(),
+              window.webkit.messageHandlers.__norla_saveZoom.postMessage("[3]"),
+              window.webkit.messageHandlers.__norla_saveSize.postMessage("[1000,1000]"),
+            ];
+            Promise.allSettled(calls).then(results => {
+              const refused = results.every(r => r.status === "rejected");
+              document.body.style.background = refused ? "#00ff00" : "#ff0000";
+            });
+            </script></body>"""
+        server = http.server.HTTPServer(("127.0.0.1", 0), self.handler_serving(away))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+
+        links = (f'<a href="#end" style="position:fixed;left:100px;top:100px;width:200px;'
+                 f'height:100px;background:#cccccc">down</a>\n'
+                 f'<a href="http://127.0.0.1:{server.server_port}/away" '
+                 f'style="position:fixed;left:100px;top:300px;width:200px;height:100px;'
+                 f'background:#cccccc">away</a>\n\n'
+                 + "text\n\n" * 200 + '<p id="end">end</p>\n')
+        viewer = self.start(self.document("links.md", PROBE + links))
+        viewer.wait_loaded()
+
+        # An in-page link keeps the viewer's page, and its functions work.
+        viewer.click(150, 150)
+        viewer.wait_pixel(5, 5, (YELLOW,), "the in-page link")
+        viewer.key("ctrl+equal")
+        saved = b'{"width":900,"height":1100,"zoom":1.1}'
+        self.wait_settings(saved)
+
+        # A page reached by a link finds neither the functions nor an open channel to them.
+        viewer.click(150, 350)
+        self.assertEqual(viewer.wait_pixel(5, 5, (GREEN, RED), "the linked page"), GREEN)
+        self.assertEqual(self.read_settings(), saved)
+        self.assertEqual(viewer.close(), 0)
+
+    def test_engine_failure_ends_with_one_line(self):
+        viewer = self.start(self.document("notes.md", PROBE + "# Engine\n"))
+        viewer.wait_loaded()
+        engines = descendants(viewer.process.pid, "WebKitWebProcess")
+        self.assertTrue(engines, "no web engine process found")
+        for pid in engines:
+            os.kill(pid, signal.SIGKILL)
+        try:
+            status = viewer.process.wait(timeout=WINDOW_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("norla kept running without its engine")
+        self.assertEqual(status, 1)
+        self.assertIn("norla: the web engine crashed\n", viewer.output_so_far())
+
+    @staticmethod
+    def handler_serving(body):
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        return Handler
+
+
+class StartupTest(unittest.TestCase):
+    """Runs that never reach a window; no desktop needed."""
+
+    def test_no_display_fails_with_one_line(self):
+        root = tempfile.mkdtemp(prefix="norla-e2e-")
+        self.addCleanup(shutil.rmtree, root, ignore_errors=True)
+        notes = os.path.join(root, "notes.md")
+        with open(notes, "w") as out:
+            out.write("# Notes\n")
+        base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": root,
+                "XDG_CONFIG_HOME": root}
+        cases = [("no display named", {}), ("a display that is not there", {"DISPLAY": ":999"})]
+        for name, extra in cases:
+            with self.subTest(name):
+                result = subprocess.run([NORLA, notes], env=dict(base, **extra),
+                                        capture_output=True, text=True, timeout=WINDOW_TIMEOUT)
+                self.assertEqual(result.returncode, 1)
+                lines = result.stderr.splitlines()
+                self.assertEqual(len(lines), 1, result.stderr)
+                self.assertTrue(lines[0].startswith("norla: cannot open a display"), lines[0])
+                self.assertFalse(os.path.exists(os.path.join(root, "norla")),
+                                 "a failed start wrote settings")
+
+
+def main():
+    global NORLA, PORTAL
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--norla")
+    parser.add_argument("--portal")
+    parser.add_argument("--list", action="store_true")
+    options, rest = parser.parse_known_args()
+    if options.list:
+        for case in (WindowTest, StartupTest):
+            for name in unittest.defaultTestLoader.getTestCaseNames(case):
+                print(f"{case.__name__}.{name}")
+        return 0
+    NORLA, PORTAL = options.norla, options.portal
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if missing or not NORLA or not PORTAL:
+        print(f"window_test: missing {missing or 'the --norla or --portal path'}", file=sys.stderr)
+        return 1
+    program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
