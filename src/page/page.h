@@ -2,10 +2,10 @@
 // the document (renderMarkdown) or a message (renderError).
 #pragma once
 
+#include "markdown/converter.h"
+
 #include <string>
 #include <string_view>
-
-#include "markdown/converter.h"
 
 namespace norla::page {
 
