@@ -1,32 +1,41 @@
-// norla-render: converts one Markdown file (or standard input) to HTML on
-// standard output, with the viewer's profile or the plain CommonMark one.
+// norla-render: the viewer's rendering pipeline without a window. Converts one
+// Markdown file (or standard input) and writes the complete page, or only the
+// converted body, to standard output.
 #include "markdown/converter.h"
+#include "page/page.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdint>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: norla-render [--fragment] [--commonmark] [FILE|-]\n"
-    "Converts a Markdown document to HTML on standard output. Reads standard\n"
-    "input when FILE is absent or \"-\".\n"
+    "Usage: norla-render [--fragment] [--commonmark] [--dark] [--zoom FACTOR] [FILE|-]\n"
+    "Converts a Markdown document to the viewer's HTML page on standard output.\n"
+    "Reads standard input when FILE is absent or \"-\".\n"
     "\n"
-    "  --fragment    write only the converted body (for now always the case)\n"
-    "  --commonmark  plain CommonMark: no tables, strikethrough, extended\n"
-    "                autolinks, task lists, typographic punctuation or heading ids\n"
-    "  --help        show this help\n";
+    "  --fragment     write only the converted body, not the complete page\n"
+    "  --commonmark   plain CommonMark: no tables, strikethrough, extended autolinks,\n"
+    "                 task lists, typographic punctuation, heading ids or highlighting\n"
+    "  --dark         the page as the viewer builds it for a dark system theme\n"
+    "  --zoom FACTOR  the zoom factor written into the page (default 1)\n"
+    "  --help         show this help\n";
 
 struct Arguments {
   bool commonmark = false;
   bool fragment = false;
+  bool dark = false;
+  double zoom = 1;
   std::string file; // empty or "-" for standard input
 };
 
@@ -36,7 +45,7 @@ ParseOutcome parseArguments(int argc, char** argv, Arguments& args) {
   bool haveFile = false;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
+    const std::string_view arg = argv[i];
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
@@ -45,6 +54,16 @@ ParseOutcome parseArguments(int argc, char** argv, Arguments& args) {
         args.commonmark = true;
       } else if (arg == "--fragment") {
         args.fragment = true;
+      } else if (arg == "--dark") {
+        args.dark = true;
+      } else if (arg == "--zoom" && i + 1 < argc) {
+        const std::string_view value = argv[++i];
+        const auto [end, ec] =
+            std::from_chars(value.data(), value.data() + value.size(), args.zoom);
+        if (ec != std::errc() || end != value.data() + value.size()) {
+          std::fprintf(stderr, "norla-render: --zoom needs a number, not %s\n", argv[i]);
+          return ParseOutcome::Error;
+        }
       } else {
         std::fprintf(stderr, "norla-render: unknown option %s\n", argv[i]);
         return ParseOutcome::Error;
@@ -61,41 +80,63 @@ ParseOutcome parseArguments(int argc, char** argv, Arguments& args) {
   return ParseOutcome::Run;
 }
 
-struct ReadResult {
-  std::string bytes;
-  std::optional<std::string> error; // the reason, when reading failed
+// The input bytes: a regular file is mapped (no copy, and the kernel maps its
+// pages in bulk); anything else is read into memory.
+class Input {
+public:
+  ~Input() {
+    if (mapped_ != nullptr) munmap(mapped_, size_);
+  }
+  std::string_view bytes() const {
+    return mapped_ != nullptr ? std::string_view(static_cast<const char*>(mapped_), size_)
+                              : std::string_view(buffer_);
+  }
+  // Returns the reason when reading fails.
+  std::optional<std::string> open(const std::string& file) {
+    if (file.empty() || file == "-") return readAll(STDIN_FILENO);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string(std::strerror(errno));
+    struct stat st {};
+    std::optional<std::string> error;
+    if (fstat(fd, &st) != 0) {
+      error = std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+      error = std::strerror(EISDIR);
+    } else if (S_ISREG(st.st_mode) && st.st_size > 0) {
+      size_ = static_cast<size_t>(st.st_size);
+      void* p = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+      if (p == MAP_FAILED)
+        error = readAll(fd);
+      else
+        mapped_ = p;
+    } else if (!S_ISREG(st.st_mode)) {
+      error = readAll(fd);
+    }
+    ::close(fd);
+    return error;
+  }
+
+private:
+  void* mapped_ = nullptr;
+  size_t size_ = 0;
+  std::string buffer_;
+
+  std::optional<std::string> readAll(int fd) {
+    char chunk[1 << 16];
+    for (;;) {
+      const ssize_t got = ::read(fd, chunk, sizeof chunk);
+      if (got == 0) return std::nullopt;
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return std::string(std::strerror(errno));
+      }
+      buffer_.append(chunk, static_cast<size_t>(got));
+    }
+  }
 };
 
-// Reads the whole stream, `firstBlock` bytes at first (the file's size when
-// known, so that one read takes it all), then in growing blocks.
-ReadResult readAll(std::FILE* stream, std::size_t firstBlock) {
-  ReadResult result;
-  std::size_t used = 0;
-  std::size_t block = firstBlock;
-  for (;;) {
-    result.bytes.resize(used + block);
-    std::size_t got = std::fread(result.bytes.data() + used, 1, block, stream);
-    used += got;
-    if (got < block) break;
-    block = std::max<std::size_t>(block, used);
-  }
-  result.bytes.resize(used);
-  if (std::ferror(stream)) result.error = std::strerror(errno);
-  return result;
-}
-
-ReadResult readInput(const std::string& file) {
-  constexpr std::size_t kBlock = 1 << 20;
-  if (file.empty() || file == "-") return readAll(stdin, kBlock);
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) return {{}, std::strerror(EISDIR)};
-  std::FILE* stream = std::fopen(file.c_str(), "rb");
-  if (stream == nullptr) return {{}, std::strerror(errno)};
-  std::uintmax_t size = std::filesystem::file_size(file, ec);
-  // One byte more than the size, so the first read already meets the end.
-  ReadResult result = readAll(stream, ec ? kBlock : static_cast<std::size_t>(size) + 1);
-  std::fclose(stream);
-  return result;
+bool writeAll(std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
 
 } // namespace
@@ -103,36 +144,34 @@ ReadResult readInput(const std::string& file) {
 int main(int argc, char** argv) {
   Arguments args;
   switch (parseArguments(argc, argv, args)) {
-  case ParseOutcome::Help: std::fwrite(kUsage.data(), 1, kUsage.size(), stdout); return 0;
+  case ParseOutcome::Help: writeAll(kUsage); return 0;
   case ParseOutcome::Error: std::fwrite(kUsage.data(), 1, kUsage.size(), stderr); return 2;
   case ParseOutcome::Run: break;
   }
 
-  ReadResult input = readInput(args.file);
-  if (input.error) {
-    std::string name = args.file.empty() ? "-" : args.file;
-    std::fprintf(stderr, "norla-render: cannot read %s: %s\n", name.c_str(), input.error->c_str());
+  Input input;
+  if (const auto error = input.open(args.file)) {
+    const std::string name = args.file.empty() ? "-" : args.file;
+    std::fprintf(stderr, "norla-render: cannot read %s: %s\n", name.c_str(), error->c_str());
     return 1;
   }
 
+  norla::page::darkMode = args.dark;
+  norla::page::pageZoom = args.zoom;
   norla::markdown::Converter converter;
-  if (!args.commonmark) {
-    converter.options = {.tables = true,
-                         .strikethrough = true,
-                         .extendedAutolinks = true,
-                         .taskLists = true,
-                         .typographer = true,
-                         .headingIds = true};
-  }
-  // The complete page arrives with the page module; until then every run
-  // writes the fragment, so --fragment changes nothing yet.
+  if (!args.commonmark) converter = norla::page::markdownConverter;
+  // The body streams out as it is converted, so the whole HTML is never held.
+  bool written = true;
+  converter.drain = [&](std::string& out) {
+    written = written && writeAll(out);
+    out.clear();
+  };
   std::string html;
-  html.reserve(input.bytes.size() + input.bytes.size() / 4);
-  if (auto error = converter.convert(input.bytes, html)) {
-    std::fprintf(stderr, "norla-render: %s\n", error->message.c_str());
-    return 1;
-  }
-  if (std::fwrite(html.data(), 1, html.size(), stdout) != html.size() || std::fflush(stdout) != 0) {
+  if (!args.fragment) html = norla::page::pageStart();
+  converter.convert(input.bytes(), html);
+  if (!args.fragment) html += norla::page::pageEnd();
+  written = written && writeAll(html) && std::fflush(stdout) == 0;
+  if (!written) {
     std::fprintf(stderr, "norla-render: cannot write output: %s\n", std::strerror(errno));
     return 1;
   }

@@ -42,6 +42,10 @@ struct Converter {
   Options options;
   // Without a renderer fenced blocks are written plain (writePlainCodeBlock).
   FenceRenderer renderFence;
+  // Optional: handed the output between top-level blocks whenever it has grown
+  // past a few hundred kilobytes; it may write the text elsewhere and clear
+  // it, so that a caller streaming the HTML never holds all of it.
+  std::function<void(std::string& out)> drain;
 
   // Appends the HTML fragment for `input` to `out`. The error is set only when
   // writing the output fails.

@@ -28,6 +28,8 @@ public:
       // Leave this block and every ancestor whose last child we just left.
       while (id != noBlock) {
         leave(id);
+        if (doc_[id].parent == 0 && converter_.drain && out_.size() >= drainThreshold)
+          converter_.drain(out_);
         if (doc_[id].next != noBlock) {
           id = doc_[id].next;
           break;
@@ -47,6 +49,8 @@ private:
   std::string text_;
   std::string cellText_;
   std::vector<std::string_view> cells_;
+
+  static constexpr size_t drainThreshold = 256 * 1024;
 
   static bool isContainer(BlockKind kind) {
     return kind == BlockKind::BlockQuote || kind == BlockKind::List || kind == BlockKind::Item;

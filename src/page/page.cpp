@@ -3,6 +3,7 @@
 #include "page/page.h"
 
 #include "page/assets.h"
+#include "page/code_fence.h"
 
 #include <array>
 #include <charconv>
@@ -12,7 +13,7 @@ namespace norla::page {
 bool darkMode = false;
 double pageZoom = 1;
 
-// Fenced code is written plain until the highlighter's fence renderer is plugged in here.
+// The viewer's profile: every extension on, fenced code highlighted with class-based markup.
 const markdown::Converter markdownConverter{
     .options = {.tables = true,
                 .strikethrough = true,
@@ -20,7 +21,8 @@ const markdown::Converter markdownConverter{
                 .taskLists = true,
                 .typographer = true,
                 .headingIds = true},
-    .renderFence = {},
+    .renderFence = renderCodeFence,
+    .drain = {},
 };
 
 namespace {
@@ -60,30 +62,47 @@ std::string renderError(std::string_view message) {
   return wrap(body);
 }
 
-std::string wrap(std::string_view body) {
-  constexpr std::string_view head = "<!doctype html><html><head><meta charset=\"utf-8\">"
-                                    "<meta name=\"color-scheme\" content=\"light dark\"><style>";
-  constexpr std::string_view bodyOpen = "</style></head><body class=\"";
-  constexpr std::string_view zoomOpen = "\" data-zoom=\"";
-  constexpr std::string_view zoomClose = "\">";
-  constexpr std::string_view scriptOpen = "<script>";
-  constexpr std::string_view tail = "</script></body></html>";
+namespace {
 
-  std::string page;
-  page.reserve(head.size() + pageStyle.size() + 64 + body.size() + zoomScript.size() +
-               resizeScript.size() + tail.size());
-  page.append(head);
+// The twelve pieces of the page: the first seven before the body, the last four after it.
+void appendPageStart(std::string& page) {
+  page.append("<!doctype html><html><head><meta charset=\"utf-8\">"
+              "<meta name=\"color-scheme\" content=\"light dark\"><style>");
   page.append(pageStyle);
-  page.append(bodyOpen);
+  page.append("</style></head><body class=\"");
   page.append(darkMode ? "markdown-body dark" : "markdown-body");
-  page.append(zoomOpen);
+  page.append("\" data-zoom=\"");
   appendZoom(pageZoom, page);
-  page.append(zoomClose);
-  page.append(body);
-  page.append(scriptOpen);
+  page.append("\">");
+}
+
+void appendPageEnd(std::string& page) {
+  page.append("<script>");
   page.append(zoomScript);
   page.append(resizeScript);
-  page.append(tail);
+  page.append("</script></body></html>");
+}
+
+} // namespace
+
+std::string wrap(std::string_view body) {
+  std::string page;
+  page.reserve(pageStyle.size() + 256 + body.size() + zoomScript.size() + resizeScript.size());
+  appendPageStart(page);
+  page.append(body);
+  appendPageEnd(page);
+  return page;
+}
+
+std::string pageStart() {
+  std::string page;
+  appendPageStart(page);
+  return page;
+}
+
+std::string pageEnd() {
+  std::string page;
+  appendPageEnd(page);
   return page;
 }
 

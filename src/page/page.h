@@ -21,4 +21,9 @@ std::string renderMarkdown(std::string_view text);
 std::string renderError(std::string_view message);
 std::string wrap(std::string_view body);
 
+// The page around the body, in two parts: wrap(body) is pageStart() + body +
+// pageEnd(). For writing a page whose body is streamed.
+std::string pageStart();
+std::string pageEnd();
+
 } // namespace norla::page

@@ -1,6 +1,7 @@
 // norla-render as a real process: arguments, exit statuses, error lines, and
 // output identical to the in-process converter for files and standard input.
 #include "markdown/converter.h"
+#include "page/page.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -68,16 +69,10 @@ ProcessResult render(const TempDir& dir, const std::string& args,
   return run;
 }
 
+// The body as the library writes it: the plain profile, or the viewer's converter.
 std::string convertInProcess(const std::string& input, bool commonmark) {
-  markdown::Converter converter;
-  if (!commonmark) {
-    converter.options = {.tables = true,
-                         .strikethrough = true,
-                         .extendedAutolinks = true,
-                         .taskLists = true,
-                         .typographer = true,
-                         .headingIds = true};
-  }
+  markdown::Converter plain;
+  const markdown::Converter& converter = commonmark ? plain : page::markdownConverter;
   std::string html;
   EXPECT_FALSE(converter.convert(input, html));
   return html;
@@ -140,18 +135,43 @@ TEST(NorlaRender, FileAndStandardInputMatchTheConverter) {
     writeFile(file, input.bytes);
     for (bool commonmark : {true, false}) {
       SCOPED_TRACE(commonmark ? "--commonmark" : "viewer profile");
-      std::string expected = convertInProcess(input.bytes, commonmark);
-      std::string flag = commonmark ? "--commonmark " : "";
-      for (const std::string& args :
-           {flag + shellQuoted(file.string()), flag + "--fragment " + shellQuoted(file.string()),
-            flag + "-", flag}) {
+      const std::string fragment = convertInProcess(input.bytes, commonmark);
+      page::darkMode = false;
+      page::pageZoom = 1;
+      const std::string page = page::wrap(fragment);
+      const std::string flag = commonmark ? "--commonmark " : "";
+      const std::string quoted = shellQuoted(file.string());
+      const std::vector<std::pair<std::string, const std::string*>> runs = {
+          {flag + quoted, &page},
+          {flag + "--fragment " + quoted, &fragment},
+          {flag + "--fragment -", &fragment},
+          {flag, &page}};
+      for (const auto& [args, expected] : runs) {
         SCOPED_TRACE(args);
         ProcessResult run = render(dir, args, file);
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(run.out == expected) << "output differs from the in-process conversion";
+        EXPECT_TRUE(run.out == *expected) << "output differs from the in-process rendering";
       }
     }
   }
+}
+
+TEST(NorlaRender, DarkAndZoomShapeThePage) {
+  TempDir dir;
+  writeFile(dir.path / "in.md", "Hi\n");
+  const std::string file = shellQuoted((dir.path / "in.md").string());
+  for (const auto& [args, bodyTag] : std::vector<std::pair<std::string, std::string>>{
+           {"", "<body class=\"markdown-body\" data-zoom=\"1.0000\">"},
+           {"--dark ", "<body class=\"markdown-body dark\" data-zoom=\"1.0000\">"},
+           {"--zoom 1.09375 ", "<body class=\"markdown-body\" data-zoom=\"1.0938\">"},
+           {"--dark --zoom 0.3 ", "<body class=\"markdown-body dark\" data-zoom=\"0.3000\">"}}) {
+    SCOPED_TRACE(args);
+    ProcessResult run = render(dir, args + file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(bodyTag + "<p>Hi</p>\n<script>"), std::string::npos) << run.out;
+  }
+  ProcessResult bad = render(dir, "--zoom big " + file);
+  EXPECT_EQ(bad.status, 2);
 }
 
 } // namespace

@@ -132,8 +132,7 @@ TEST(Converter, WritesFencedBlocksPlainWithoutARenderer) {
       {"escapes and references resolved", "```\\*x&amp;\"\nq\n```\n",
        "<pre><code class=\"language-*x&amp;&quot;\">q\n</code></pre>\n"},
       {"carriage returns kept", "```\r\na\r\n```\r\n", "<pre><code>a\r\n</code></pre>\n"},
-      {"backtick fence with a backtick in its info is no fence", "``` a`b\n",
-       "<p>``` a`b</p>\n"},
+      {"backtick fence with a backtick in its info is no fence", "``` a`b\n", "<p>``` a`b</p>\n"},
       {"unclosed fence runs to the end", "~~~\na", "<pre><code>a\n</code></pre>\n"},
   };
   for (const Case& c : cases) {

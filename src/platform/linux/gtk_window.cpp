@@ -11,6 +11,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <utility>
 #include <webkit/webkit.h>
 
@@ -249,6 +250,22 @@ private:
   std::optional<std::string> engineFailure_;
 };
 
+#ifdef NORLA_ICON_NAME
+// The window's icon comes by name from the icon theme, where installing puts it. The build tree
+// holds the same icon in a theme folder of its own, which only the build tree's binary adds, so
+// that an installed copy shows what was installed.
+void useAppIcon() {
+  struct stat self {};
+  struct stat built {};
+  if (stat("/proc/self/exe", &self) == 0 && stat(NORLA_BUILD_TREE_BINARY, &built) == 0 &&
+      self.st_dev == built.st_dev && self.st_ino == built.st_ino) {
+    gtk_icon_theme_add_search_path(gtk_icon_theme_get_for_display(gdk_display_get_default()),
+                                   NORLA_BUILD_TREE_ICON_DIR);
+  }
+  gtk_window_set_default_icon_name(NORLA_ICON_NAME);
+}
+#endif
+
 } // namespace
 
 WindowResult createWindow(bool devTools) {
@@ -267,6 +284,9 @@ WindowResult createWindow(bool devTools) {
     }
     return {nullptr, "cannot open a display" + where};
   }
+#ifdef NORLA_ICON_NAME
+  useAppIcon();
+#endif
   return {std::make_unique<GtkWebWindow>(devTools), {}};
 }
 

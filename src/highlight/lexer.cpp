@@ -1,0 +1,769 @@
+// The lexer engine: compiles a lexer's states once (includes flattened, names
+// resolved, patterns JIT-compiled, a first-byte dispatch table per state) and
+// runs the state machine over the text.
+#include "highlight/lexer.h"
+
+#include "highlight/registry.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <unordered_map>
+
+// The 8-bit library: patterns and texts are UTF-8.
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+namespace norla::highlight {
+
+namespace {
+
+using StateId = std::uint16_t;
+
+struct ResolvedAction {
+  GroupAction::Kind kind = GroupAction::Kind::Emit;
+  TokenType type = TokenType::Text;
+  const Lexer* lexer = nullptr; // Lexer
+  StateId state = 0;            // State
+  int group = 0;                // LexerFrom
+};
+
+// The match environment shared by every pattern: limits on each attempt and
+// one JIT stack. One thread uses the highlighter, so sharing is safe.
+struct MatchEnvironment {
+  pcre2_match_context* context = nullptr;
+  pcre2_jit_stack* jitStack = nullptr;
+
+  MatchEnvironment() {
+    context = pcre2_match_context_create(nullptr);
+    pcre2_set_match_limit(context, kMatchLimit);
+    pcre2_set_depth_limit(context, kDepthLimit);
+    jitStack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
+    if (jitStack != nullptr) pcre2_jit_stack_assign(context, nullptr, jitStack);
+  }
+  ~MatchEnvironment() {
+    pcre2_jit_stack_free(jitStack);
+    pcre2_match_context_free(context);
+  }
+  MatchEnvironment(const MatchEnvironment&) = delete;
+  MatchEnvironment& operator=(const MatchEnvironment&) = delete;
+};
+
+MatchEnvironment& matchEnvironment() {
+  static MatchEnvironment environment;
+  return environment;
+}
+
+char asciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Length of the UTF-8 character at the start of `text`, or 1 when the bytes
+// there are not a valid sequence.
+std::size_t utf8Length(std::string_view text) {
+  auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char lead = b(0);
+  std::size_t len = 0;
+  unsigned char lo = 0x80, hi = 0xbf;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    len = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    len = 3;
+    if (lead == 0xe0) lo = 0xa0;
+    if (lead == 0xed) hi = 0x9f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    len = 4;
+    if (lead == 0xf0) lo = 0x90;
+    if (lead == 0xf4) hi = 0x8f;
+  } else {
+    return 1;
+  }
+  if (text.size() < len) return 1;
+  if (b(1) < lo || b(1) > hi) return 1;
+  for (std::size_t i = 2; i < len; ++i) {
+    if (b(i) < 0x80 || b(i) > 0xbf) return 1;
+  }
+  return len;
+}
+
+} // namespace
+
+struct CompiledRule {
+  RuleKind kind = RuleKind::Regex;
+  pcre2_code* code = nullptr;
+  bool jit = false;
+  std::uint32_t captureCount = 0;
+  ByteSet start; // bytes a match can begin with
+  // Patterns that can only match at the start of a line, or of the text, are
+  // not tried elsewhere.
+  bool lineStart = false;
+  bool textStart = false;
+  ByteSet first;
+  ByteSet rest;
+  std::vector<std::string_view> literals; // longest first
+  // Lower-cased words of a caseless table; behind a pointer so that the views
+  // into it survive moves of the rule.
+  std::unique_ptr<std::string> wordStorage;
+  std::unordered_map<std::string_view, TokenType> words;
+  std::optional<TokenType> otherWords;
+  std::size_t longestWord = 0;
+  bool caseless = false;
+  ResolvedAction whole;
+  std::vector<ResolvedAction> groups;
+  bool byGroups = false;
+  int pop = 0;
+  std::vector<StateId> push;
+
+  bool hasTransition() const { return pop != 0 || !push.empty(); }
+};
+
+struct CompiledState {
+  std::vector<std::uint16_t> rules; // indexes into CompiledLexer::rules, includes expanded
+  std::size_t maskWords = 0;
+  // For each byte value, maskWords words of bits: bit i set when rules[i] can
+  // start with that byte.
+  std::vector<std::uint64_t> masks;
+};
+
+struct CompiledLexer {
+  std::vector<State> states;
+  std::vector<CompiledRule> rules;
+  std::vector<CompiledState> compiled;
+  StateId root = 0;
+  pcre2_match_data* matchData = nullptr;
+
+  CompiledLexer() = default;
+  CompiledLexer(const CompiledLexer&) = delete;
+  CompiledLexer& operator=(const CompiledLexer&) = delete;
+  ~CompiledLexer() {
+    for (CompiledRule& rule : rules) pcre2_code_free(rule.code);
+    pcre2_match_data_free(matchData);
+  }
+};
+
+namespace {
+
+class Compiler {
+public:
+  Compiler(const LexerDefinition& def, std::vector<std::string>& problems)
+      : def_(def), problems_(problems) {}
+
+  std::unique_ptr<CompiledLexer> run() {
+    if (def_.states == nullptr) {
+      problem("has no rules");
+      return nullptr;
+    }
+    out_ = std::make_unique<CompiledLexer>();
+    out_->states = def_.states();
+    const auto& states = out_->states;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      if (!stateIds_.emplace(states[i].name, static_cast<StateId>(i)).second) {
+        problem("defines state '" + std::string(states[i].name) + "' twice");
+      }
+    }
+    auto root = stateIds_.find("root");
+    if (root == stateIds_.end()) {
+      problem("has no state 'root'");
+      return nullptr;
+    }
+    out_->root = root->second;
+    ruleIds_.resize(states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      ruleIds_[i].assign(states[i].rules.size(), -1);
+    }
+    out_->compiled.resize(states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      std::vector<char> onPath(states.size(), 0);
+      flatten(static_cast<StateId>(i), out_->compiled[i].rules, onPath);
+      checkUnreachableRules(static_cast<StateId>(i));
+      buildDispatch(out_->compiled[i]);
+    }
+    checkStatesEntered();
+    std::uint32_t maxCaptures = 0;
+    for (const CompiledRule& rule : out_->rules)
+      maxCaptures = std::max(maxCaptures, rule.captureCount);
+    out_->matchData = pcre2_match_data_create(maxCaptures + 1, nullptr);
+    if (!problems_.empty()) return nullptr;
+    return std::move(out_);
+  }
+
+private:
+  void problem(std::string message) {
+    problems_.push_back(std::string(def_.name) + ": " + std::move(message));
+  }
+
+  std::optional<StateId> stateId(std::string_view name, std::string_view where) {
+    auto it = stateIds_.find(name);
+    if (it == stateIds_.end()) {
+      problem("state '" + std::string(where) + "' names unknown state '" + std::string(name) + "'");
+      return std::nullopt;
+    }
+    return it->second;
+  }
+
+  void flatten(StateId id, std::vector<std::uint16_t>& out, std::vector<char>& onPath) {
+    const State& state = out_->states[id];
+    if (onPath[id]) {
+      problem("state '" + std::string(state.name) + "' includes itself");
+      return;
+    }
+    onPath[id] = 1;
+    for (std::size_t r = 0; r < state.rules.size(); ++r) {
+      const Rule& rule = state.rules[r];
+      if (rule.kind == RuleKind::Include) {
+        if (auto target = stateId(rule.pattern, state.name)) flatten(*target, out, onPath);
+        continue;
+      }
+      int& compiledId = ruleIds_[id][r];
+      if (compiledId < 0) {
+        compiledId = static_cast<int>(out_->rules.size());
+        out_->rules.push_back(compileRule(rule, state.name));
+      }
+      out.push_back(static_cast<std::uint16_t>(compiledId));
+    }
+    onPath[id] = 0;
+  }
+
+  ResolvedAction resolve(const GroupAction& action, std::string_view where) {
+    ResolvedAction resolved;
+    resolved.kind = action.kind;
+    resolved.type = action.type;
+    resolved.group = action.group;
+    switch (action.kind) {
+    case GroupAction::Kind::Emit: break;
+    case GroupAction::Kind::Lexer:
+      resolved.lexer = lexerByName(action.target);
+      if (resolved.lexer == nullptr) {
+        problem("state '" + std::string(where) + "' hands text to unknown lexer '" +
+                std::string(action.target) + "'");
+      }
+      break;
+    case GroupAction::Kind::State:
+      if (auto id = stateId(action.target, where)) resolved.state = *id;
+      break;
+    case GroupAction::Kind::LexerFrom: break;
+    }
+    return resolved;
+  }
+
+  CompiledRule compileRule(const Rule& rule, std::string_view where) {
+    CompiledRule out;
+    out.kind = rule.kind;
+    out.first = rule.first;
+    out.rest = rule.rest;
+    out.caseless = rule.caseless;
+    switch (rule.kind) {
+    case RuleKind::Regex: compileRegex(rule.pattern, out, where); break;
+    case RuleKind::Words: compileWords(rule, out, where); break;
+    case RuleKind::Literal:
+      out.literals = rule.literals;
+      std::stable_sort(out.literals.begin(), out.literals.end(),
+                       [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+      for (std::string_view text : out.literals) {
+        if (text.empty()) {
+          problem("state '" + std::string(where) + "' has an empty fixed string");
+          continue;
+        }
+        out.start.add(static_cast<unsigned char>(text[0]));
+      }
+      break;
+    case RuleKind::Span:
+      out.start = rule.first;
+      if (rule.first.empty()) problem("state '" + std::string(where) + "' has a run of no bytes");
+      break;
+    case RuleKind::Default: out.start = ByteSet::all(); break;
+    case RuleKind::Include: break;
+    }
+    out.whole = resolve(rule.action.whole, where);
+    out.byGroups = rule.action.byGroups;
+    for (const GroupAction& group : rule.action.groups) out.groups.push_back(resolve(group, where));
+    if (out.byGroups) {
+      if (rule.kind != RuleKind::Regex) {
+        problem("state '" + std::string(where) + "' splits a non-pattern rule into groups");
+      } else if (out.groups.size() > out.captureCount) {
+        problem("state '" + std::string(where) + "': pattern '" + std::string(rule.pattern) +
+                "' has fewer groups than its actions");
+      }
+    }
+    for (const ResolvedAction& group : out.groups) {
+      if (group.kind == GroupAction::Kind::LexerFrom &&
+          (group.group < 1 || static_cast<std::uint32_t>(group.group) > out.captureCount)) {
+        problem("state '" + std::string(where) + "' takes a lexer name from a missing group");
+      }
+    }
+    if (rule.kind == RuleKind::Default && rule.next.empty()) {
+      problem("state '" + std::string(where) + "' has a default rule without a transition");
+    }
+    out.pop = rule.next.pop;
+    for (std::string_view name : rule.next.push) {
+      if (auto id = stateId(name, where)) out.push.push_back(*id);
+    }
+    return out;
+  }
+
+  void compileRegex(std::string_view pattern, CompiledRule& out, std::string_view where) {
+    std::uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_MULTILINE;
+    if (def_.options.caseless) options |= PCRE2_CASELESS;
+    if (def_.options.dotAll) options |= PCRE2_DOTALL;
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    auto* subject = reinterpret_cast<PCRE2_SPTR>(pattern.data());
+    // The first-byte facts exist only for an unanchored pattern, so a probe is
+    // compiled to read them; matching uses the anchored form.
+    pcre2_code* probe = pcre2_compile(subject, pattern.size(), options, &error, &offset, nullptr);
+    if (probe == nullptr) {
+      PCRE2_UCHAR message[256];
+      pcre2_get_error_message(error, message, sizeof message);
+      problem("state '" + std::string(where) + "': pattern '" + std::string(pattern) +
+              "' does not compile at " + std::to_string(offset) + ": " +
+              reinterpret_cast<const char*>(message));
+      return;
+    }
+    out.start = startBytes(probe);
+    std::uint32_t firstType = 0;
+    pcre2_pattern_info(probe, PCRE2_INFO_FIRSTCODETYPE, &firstType);
+    out.lineStart = firstType == 2;
+    out.textStart = pattern.starts_with("\\A");
+    pcre2_code_free(probe);
+    // A pattern anchored to a line or text start has no first bytes of its
+    // own; the pattern without the anchor has a superset of them.
+    std::size_t anchor = pattern.starts_with("^") ? 1 : pattern.starts_with("\\A") ? 2 : 0;
+    if (anchor != 0) {
+      std::string_view rest = pattern.substr(anchor);
+      pcre2_code* unanchored = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rest.data()), rest.size(),
+                                             options, &error, &offset, nullptr);
+      if (unanchored != nullptr) {
+        out.start = startBytes(unanchored);
+        pcre2_code_free(unanchored);
+      }
+    }
+    // Without start optimizations: the search for a required later character
+    // would scan ahead through the rest of the text on every attempt, which
+    // makes lexing quadratic on text that lacks that character.
+    out.code =
+        pcre2_compile(subject, pattern.size(), options | PCRE2_ANCHORED | PCRE2_NO_START_OPTIMIZE,
+                      &error, &offset, nullptr);
+    if (out.code == nullptr) return;
+    out.jit = pcre2_jit_compile(out.code, PCRE2_JIT_COMPLETE) == 0;
+    pcre2_pattern_info(out.code, PCRE2_INFO_CAPTURECOUNT, &out.captureCount);
+    if (out.captureCount > static_cast<std::uint32_t>(kMaxCaptureGroups)) {
+      problem("state '" + std::string(where) + "': pattern '" + std::string(pattern) +
+              "' has too many groups");
+    }
+  }
+
+  static ByteSet startBytes(const pcre2_code* probe) {
+    std::uint32_t minLength = 0;
+    pcre2_pattern_info(probe, PCRE2_INFO_MINLENGTH, &minLength);
+    if (minLength == 0) return ByteSet::all();
+    std::uint32_t firstType = 0;
+    pcre2_pattern_info(probe, PCRE2_INFO_FIRSTCODETYPE, &firstType);
+    if (firstType == 1) {
+      std::uint32_t unit = 0;
+      pcre2_pattern_info(probe, PCRE2_INFO_FIRSTCODEUNIT, &unit);
+      if (unit >= 0x80) return kNonAscii;
+      ByteSet set;
+      set.add(static_cast<unsigned char>(unit));
+      // The first unit of a caseless pattern stands for both letter cases.
+      if (unit >= 'a' && unit <= 'z') set.add(static_cast<unsigned char>(unit - 'a' + 'A'));
+      if (unit >= 'A' && unit <= 'Z') set.add(static_cast<unsigned char>(unit - 'A' + 'a'));
+      return set;
+    }
+    const std::uint8_t* bitmap = nullptr;
+    pcre2_pattern_info(probe, PCRE2_INFO_FIRSTBITMAP, &bitmap);
+    if (bitmap == nullptr) return ByteSet::all();
+    ByteSet set;
+    for (unsigned c = 0; c < 256; ++c) {
+      if (bitmap[c / 8] & (1u << (c % 8))) set.add(static_cast<unsigned char>(c));
+    }
+    return set;
+  }
+
+  void compileWords(const Rule& rule, CompiledRule& out, std::string_view where) {
+    out.start = rule.first;
+    out.otherWords = rule.otherWords;
+    std::size_t total = 0;
+    for (const WordGroup& group : rule.words) {
+      for (std::string_view word : group.words) total += word.size();
+    }
+    // Views into wordStorage stay valid: it is filled once, after this reserve.
+    out.wordStorage = std::make_unique<std::string>();
+    out.wordStorage->reserve(total);
+    for (const WordGroup& group : rule.words) {
+      for (std::string_view word : group.words) {
+        bool matchable = !word.empty() && rule.first.has(static_cast<unsigned char>(word[0]));
+        for (std::size_t i = 1; matchable && i < word.size(); ++i) {
+          matchable = rule.rest.has(static_cast<unsigned char>(word[i]));
+        }
+        if (!matchable) {
+          problem("state '" + std::string(where) + "': word '" + std::string(word) +
+                  "' can never match");
+          continue;
+        }
+        std::string_view key = word;
+        if (rule.caseless) {
+          std::size_t at = out.wordStorage->size();
+          for (char c : word) out.wordStorage->push_back(asciiLower(c));
+          key = std::string_view(*out.wordStorage).substr(at, word.size());
+        }
+        if (!out.words.emplace(key, group.type).second) {
+          problem("state '" + std::string(where) + "': word '" + std::string(word) +
+                  "' is listed twice");
+        }
+        out.longestWord = std::max(out.longestWord, word.size());
+      }
+    }
+  }
+
+  // A rule after an always-matching default can never run.
+  void checkUnreachableRules(StateId id) {
+    const auto& ids = out_->compiled[id].rules;
+    for (std::size_t i = 0; i + 1 < ids.size(); ++i) {
+      if (out_->rules[ids[i]].kind == RuleKind::Default) {
+        problem("state '" + std::string(out_->states[id].name) +
+                "' has rules after its default rule");
+        return;
+      }
+    }
+  }
+
+  // Every state should be reachable from root by pushes, includes or
+  // state delegations; one that is not is dead weight or a typo.
+  void checkStatesEntered() {
+    const auto& states = out_->states;
+    std::vector<char> seen(states.size(), 0);
+    std::vector<StateId> work{out_->root};
+    seen[out_->root] = 1;
+    auto visit = [&](std::string_view name) {
+      auto it = stateIds_.find(name);
+      if (it != stateIds_.end() && !seen[it->second]) {
+        seen[it->second] = 1;
+        work.push_back(it->second);
+      }
+    };
+    while (!work.empty()) {
+      StateId id = work.back();
+      work.pop_back();
+      for (const Rule& rule : states[id].rules) {
+        if (rule.kind == RuleKind::Include) visit(rule.pattern);
+        for (std::string_view name : rule.next.push) visit(name);
+        auto visitAction = [&](const GroupAction& action) {
+          if (action.kind == GroupAction::Kind::State) visit(action.target);
+        };
+        visitAction(rule.action.whole);
+        for (const GroupAction& group : rule.action.groups) visitAction(group);
+      }
+    }
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      if (!seen[i]) problem("state '" + std::string(states[i].name) + "' is never entered");
+    }
+  }
+
+  void buildDispatch(CompiledState& state) {
+    state.maskWords = (state.rules.size() + 63) / 64;
+    state.masks.assign(256 * state.maskWords, 0);
+    for (std::size_t i = 0; i < state.rules.size(); ++i) {
+      const ByteSet& start = out_->rules[state.rules[i]].start;
+      for (unsigned c = 0; c < 256; ++c) {
+        if (start.has(static_cast<unsigned char>(c))) {
+          state.masks[c * state.maskWords + i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+      }
+    }
+  }
+
+  const LexerDefinition& def_;
+  std::vector<std::string>& problems_;
+  std::unique_ptr<CompiledLexer> out_;
+  std::unordered_map<std::string_view, StateId> stateIds_;
+  std::vector<std::vector<int>> ruleIds_;
+};
+
+// Collects tokens, joining a token onto the one before it when both have the
+// same type and the earlier one is not yet over the size bound.
+struct Sink {
+  std::vector<Token>& tokens;
+
+  void emit(TokenType type, const char* begin, std::size_t length) {
+    if (length == 0) return;
+    if (!tokens.empty()) {
+      Token& last = tokens.back();
+      if (last.type == type && last.text.size() <= kMaxJoinedTokenBytes &&
+          last.text.data() + last.text.size() == begin) {
+        last.text = std::string_view(last.text.data(), last.text.size() + length);
+        return;
+      }
+    }
+    tokens.push_back({type, std::string_view(begin, length)});
+  }
+};
+
+} // namespace
+
+struct LexRun {
+  struct Match {
+    std::ptrdiff_t length = -1;
+    TokenType wordType = TokenType::Text;
+  };
+
+  static Match matchRule(const CompiledLexer& lexer, const CompiledRule& rule,
+                         std::string_view text, std::size_t pos) {
+    Match result;
+    switch (rule.kind) {
+    case RuleKind::Regex: {
+      MatchEnvironment& env = matchEnvironment();
+      auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data());
+      int rc = rule.jit ? pcre2_jit_match(rule.code, subject, text.size(), pos, 0, lexer.matchData,
+                                          env.context)
+                        : pcre2_match(rule.code, subject, text.size(), pos, 0, lexer.matchData,
+                                      env.context);
+      // A limit hit is an error code like any other: no match here.
+      if (rc <= 0) return result;
+      const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(lexer.matchData);
+      if (ovector[1] < pos) return result;
+      result.length = static_cast<std::ptrdiff_t>(ovector[1] - pos);
+      return result;
+    }
+    case RuleKind::Words: {
+      if (!rule.first.has(static_cast<unsigned char>(text[pos]))) return result;
+      // Without a fallback the rule may fail after scanning a whole word; not
+      // starting inside a word keeps a long unlisted word from being rescanned
+      // at each of its positions.
+      if (!rule.otherWords && pos > 0 && rule.rest.has(static_cast<unsigned char>(text[pos - 1]))) {
+        return result;
+      }
+      std::size_t end = pos + 1;
+      while (end < text.size() && rule.rest.has(static_cast<unsigned char>(text[end]))) ++end;
+      std::string_view word = text.substr(pos, end - pos);
+      std::optional<TokenType> type;
+      if (rule.caseless) {
+        char lowered[64];
+        if (word.size() <= rule.longestWord && word.size() <= sizeof lowered) {
+          std::size_t n = word.size();
+          for (std::size_t i = 0; i < n; ++i) lowered[i] = asciiLower(word[i]);
+          if (auto it = rule.words.find(std::string_view(lowered, n)); it != rule.words.end()) {
+            type = it->second;
+          }
+        }
+      } else if (auto it = rule.words.find(word); it != rule.words.end()) {
+        type = it->second;
+      }
+      if (!type) type = rule.otherWords;
+      if (!type) return result;
+      result.wordType = *type;
+      result.length = static_cast<std::ptrdiff_t>(word.size());
+      return result;
+    }
+    case RuleKind::Literal:
+      for (std::string_view literal : rule.literals) {
+        if (text.compare(pos, literal.size(), literal) == 0) {
+          result.length = static_cast<std::ptrdiff_t>(literal.size());
+          return result;
+        }
+      }
+      return result;
+    case RuleKind::Span: {
+      if (!rule.first.has(static_cast<unsigned char>(text[pos]))) return result;
+      std::size_t end = pos + 1;
+      while (end < text.size() && rule.rest.has(static_cast<unsigned char>(text[end]))) ++end;
+      result.length = static_cast<std::ptrdiff_t>(end - pos);
+      return result;
+    }
+    case RuleKind::Default: result.length = 0; return result;
+    case RuleKind::Include: return result;
+    }
+    return result;
+  }
+
+  // Lexes `text` with `lexer` into `sink`; `start` names a state to begin in
+  // above root. A lexer whose rules cannot be prepared leaves its text as one
+  // Other token.
+  static void lex(const Lexer& lexer, std::string_view text, Sink& sink, int depth,
+                  std::optional<StateId> start) {
+    if (text.empty()) return;
+    if (depth > kMaxDelegationDepth || !lexer.prepare()) {
+      sink.emit(TokenType::Other, text.data(), text.size());
+      return;
+    }
+    const CompiledLexer& c = *lexer.compiled_;
+    std::vector<StateId> stack{c.root};
+    if (start) stack.push_back(*start);
+    std::size_t pos = 0;
+    int emptySteps = 0;
+    while (pos < text.size()) {
+      const CompiledState& state = c.compiled[stack.back()];
+      auto byte = static_cast<unsigned char>(text[pos]);
+      bool matched = false;
+      if (emptySteps < kMaxEmptySteps) {
+        const std::uint64_t* mask = &state.masks[byte * state.maskWords];
+        for (std::size_t w = 0; w < state.maskWords && !matched; ++w) {
+          std::uint64_t bits = mask[w];
+          while (bits != 0) {
+            std::size_t index = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            bits &= bits - 1;
+            const CompiledRule& rule = c.rules[state.rules[index]];
+            if ((rule.lineStart && pos != 0 && text[pos - 1] != '\n') ||
+                (rule.textStart && pos != 0)) {
+              continue;
+            }
+            Match m = matchRule(c, rule, text, pos);
+            if (m.length < 0 || (m.length == 0 && !rule.hasTransition())) continue;
+            auto length = static_cast<std::size_t>(m.length);
+            emptySteps = length == 0 ? emptySteps + 1 : 0;
+            apply(lexer, c, rule, m, text, pos, length, sink, depth);
+            for (int i = 0; i < rule.pop && stack.size() > 1; ++i) stack.pop_back();
+            for (StateId next : rule.push) {
+              if (stack.size() < kMaxStackDepth) stack.push_back(next);
+            }
+            pos += length;
+            matched = true;
+            break;
+          }
+        }
+      }
+      if (!matched) {
+        std::size_t length = utf8Length(text.substr(pos));
+        sink.emit(TokenType::Error, text.data() + pos, length);
+        pos += length;
+        emptySteps = 0;
+      }
+    }
+  }
+
+  static void apply(const Lexer& lexer, const CompiledLexer& c, const CompiledRule& rule,
+                    const Match& m, std::string_view text, std::size_t pos, std::size_t length,
+                    Sink& sink, int depth) {
+    if (length == 0) return;
+    if (rule.kind == RuleKind::Words) {
+      sink.emit(m.wordType, text.data() + pos, length);
+      return;
+    }
+    // Copied because a nested lex of this same lexer reuses the match data.
+    PCRE2_SIZE groups[2 * (kMaxCaptureGroups + 1)];
+    std::size_t groupCount = 0;
+    if (rule.kind == RuleKind::Regex) {
+      groupCount = rule.captureCount + 1;
+      std::memcpy(groups, pcre2_get_ovector_pointer(c.matchData),
+                  2 * groupCount * sizeof(PCRE2_SIZE));
+    }
+    auto groupText = [&](int g) -> std::optional<std::string_view> {
+      auto i = static_cast<std::size_t>(g);
+      if (i >= groupCount || groups[2 * i] == PCRE2_UNSET || groups[2 * i + 1] < groups[2 * i]) {
+        return std::nullopt;
+      }
+      return text.substr(groups[2 * i], groups[2 * i + 1] - groups[2 * i]);
+    };
+    if (!rule.byGroups) {
+      act(lexer, rule.whole, text.substr(pos, length), groupText, sink, depth);
+      return;
+    }
+    std::size_t cursor = pos;
+    std::size_t end = pos + length;
+    for (std::size_t g = 0; g < rule.groups.size(); ++g) {
+      auto part = groupText(static_cast<int>(g + 1));
+      if (!part) continue;
+      auto from = static_cast<std::size_t>(part->data() - text.data());
+      // A group nested in an earlier one, or reaching outside the match, has
+      // nothing of its own to give.
+      if (from < cursor || from + part->size() > end) continue;
+      // Text between groups is not lost: it goes out as plain text.
+      sink.emit(TokenType::Text, text.data() + cursor, from - cursor);
+      act(lexer, rule.groups[g], *part, groupText, sink, depth);
+      cursor = from + part->size();
+    }
+    sink.emit(TokenType::Text, text.data() + cursor, end - cursor);
+  }
+
+  template <typename GroupText>
+  static void act(const Lexer& lexer, const ResolvedAction& action, std::string_view part,
+                  const GroupText& groupText, Sink& sink, int depth) {
+    switch (action.kind) {
+    case GroupAction::Kind::Emit: sink.emit(action.type, part.data(), part.size()); return;
+    case GroupAction::Kind::Lexer: lex(*action.lexer, part, sink, depth + 1, std::nullopt); return;
+    case GroupAction::Kind::State: lex(lexer, part, sink, depth + 1, action.state); return;
+    case GroupAction::Kind::LexerFrom: {
+      const Lexer* other = nullptr;
+      if (auto name = groupText(action.group); name && !name->empty()) other = lookupLexer(*name);
+      if (other == nullptr) {
+        sink.emit(action.type, part.data(), part.size());
+      } else {
+        lex(*other, part, sink, depth + 1, std::nullopt);
+      }
+      return;
+    }
+    }
+  }
+};
+
+Lexer::Lexer(LexerDefinition definition) : def_(std::move(definition)) {}
+Lexer::~Lexer() = default;
+Lexer::Lexer(Lexer&&) noexcept = default;
+Lexer& Lexer::operator=(Lexer&&) noexcept = default;
+
+bool Lexer::prepare() const {
+  if (compiled_) return true;
+  if (failed_) return false;
+  std::vector<std::string> found;
+  compiled_ = Compiler(def_, found).run();
+  failed_ = compiled_ == nullptr;
+  return !failed_;
+}
+
+std::vector<std::string> Lexer::problems() const {
+  if (compiled_) return {};
+  std::vector<std::string> found;
+  compiled_ = Compiler(def_, found).run();
+  failed_ = compiled_ == nullptr;
+  return found;
+}
+
+bool normaliseLineEndings(std::string_view text, std::string& out) {
+  const char* cr = static_cast<const char*>(std::memchr(text.data(), '\r', text.size()));
+  if (cr == nullptr) return false;
+  out.clear();
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t next = text.find('\r', pos);
+    if (next == std::string_view::npos) {
+      out.append(text.substr(pos));
+      break;
+    }
+    out.append(text.substr(pos, next - pos));
+    out.push_back('\n');
+    pos = next + 1;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+  }
+  return true;
+}
+
+std::optional<TokenList> Lexer::tokenise(std::string_view text) const {
+  if (!prepare()) return std::nullopt;
+  TokenList result;
+  std::string changed;
+  bool normalised = normaliseLineEndings(text, changed);
+  bool appendBreak =
+      def_.options.needsFinalNewline && !text.empty() && text.back() != '\n' && text.back() != '\r';
+  if (appendBreak) {
+    if (!normalised) changed.assign(text);
+    changed.push_back('\n');
+  }
+  std::string_view input = text;
+  if (normalised || appendBreak) {
+    result.storage = std::make_unique<std::string>(std::move(changed));
+    input = *result.storage;
+  }
+  result.tokens.reserve(input.size() / 4 + 8);
+  Sink sink{result.tokens};
+  LexRun::lex(*this, input, sink, 0, std::nullopt);
+  if (appendBreak && !result.tokens.empty()) {
+    // The appended break is the last byte, so it ends the last token.
+    Token& last = result.tokens.back();
+    last.text.remove_suffix(1);
+    if (last.text.empty()) result.tokens.pop_back();
+  }
+  return result;
+}
+
+} // namespace norla::highlight

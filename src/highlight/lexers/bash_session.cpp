@@ -1,0 +1,43 @@
+// Shell sessions: prompt lines whose commands are lexed as Bash (with
+// backslash continuation lines), everything else as the commands' output.
+#include "highlight/lexers/lexers.h"
+
+namespace norla::highlight::lexers {
+namespace {
+
+using enum TokenType;
+
+// An optional "(venv) " or "[user@host dir]", an optional "user@host:path",
+// then $, # or % and a space (or the end of the line).
+#define PROMPT                                                                                     \
+  R"((?:\([^)\n]*\) ?)?(?:\[[^\]\n]*\] ?)?(?:[\w.-]+@[\w.-]+(?::[^\s$#%]*)? ?)?[$#%](?: |(?=\n)|\z))"
+
+std::vector<State> states() {
+  return {
+      {"root",
+       {
+           rx("^(" PROMPT R"()([^\n]*\\\n))", byGroups({GenericPrompt, usingLexer("Bash")}),
+              Push{"continuation"}),
+           rx("^(" PROMPT R"()([^\n]*\n?))", byGroups({GenericPrompt, usingLexer("Bash")})),
+           rx(R"([^\n]*\n?)", GenericOutput),
+       }},
+      {"continuation",
+       {
+           rx(R"((> )?([^\n]*\\\n))", byGroups({GenericPrompt, usingLexer("Bash")})),
+           rx(R"((> )?([^\n]*\n?))", byGroups({GenericPrompt, usingLexer("Bash")}), Pop{}),
+       }},
+  };
+}
+
+#undef PROMPT
+
+} // namespace
+
+LexerDefinition bashSession() {
+  return {"Bash Session",
+          {"console", "shell-session", "shellsession", "bash-session", "sh-session", "terminal"},
+          {"*.sh-session", "*.shell-session"},
+          &states};
+}
+
+} // namespace norla::highlight::lexers

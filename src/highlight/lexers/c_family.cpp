@@ -1,0 +1,79 @@
+// The shared C-family rules: preprocessor lines (with their continuation
+// lines and include files), comments, literals, attributes, labels, function
+// names at their definition, and the operators.
+#include "highlight/lexers/c_family.h"
+
+namespace norla::highlight::lexers {
+
+using enum TokenType;
+
+namespace {
+
+constexpr std::string_view kEscape =
+    R"(\\(?:[abefnrtv\\'"?\n]|[0-7]{1,3}|x[0-9a-fA-F]+|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|[NoxU]\{[^}\n]*\}))";
+
+} // namespace
+
+std::vector<State> cFamilyStates(const CFamilyDialect& dialect) {
+  std::vector<Rule> root = {
+      // Line breaks apart from blanks, so the line-start rules see the indentation.
+      span(ByteSet::of("\r\n"), ByteSet::of("\r\n"), Text),
+      rx(R"(^([ \t]*)(#[ \t]*(?:include|include_next|import|embed))([ \t]*)(<[^>\n]*>|"[^"\n]*"))",
+         byGroups({Text, CommentPreproc, Text, CommentPreprocFile}), Push{"directive"}),
+      rx(R"(^([ \t]*)(#[ \t]*[A-Za-z_]*))", byGroups({Text, CommentPreproc}), Push{"directive"}),
+      rx(R"(^([ \t]*)(?!(?:default|public|private|protected|case)\b)([A-Za-z_]\w*)([ \t]*)(:)(?!:))",
+         byGroups({Text, NameLabel, Text, Punctuation})),
+  };
+  root.insert(root.end(), dialect.leading.begin(), dialect.leading.end());
+  std::vector<Rule> shared = {
+      span(kBlanks, kBlanks, Text),
+      rx(R"(\\\n)", Text),
+      rx(R"(//[^\n]*)", CommentSingle),
+      rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+      // Character constants are short; the bound keeps a line of escaped
+      // quotes from being rescanned at each quote.
+      rx(R"((u8|[LuU])?('(?:\\[^\n]|[^\\'\n]){0,16}'))",
+         byGroups({LiteralStringAffix, LiteralStringChar})),
+      rx(R"((u8|[LuU])?("))", byGroups({LiteralStringAffix, LiteralStringDouble}), Push{"string"}),
+      rx(R"(0[xX](?:[0-9a-fA-F](?:'?[0-9a-fA-F])*+)?\.?(?:[0-9a-fA-F](?:'?[0-9a-fA-F])*+)?[pP][+-]?\d+(?:[A-Za-z_]\w*)?)",
+         LiteralNumberFloat),
+      rx(R"(0[xX][0-9a-fA-F](?:'?[0-9a-fA-F])*+(?:[A-Za-z_]\w*)?)", LiteralNumberHex),
+      rx(R"(0[bB][01](?:'?[01])*+(?:[A-Za-z_]\w*)?)", LiteralNumberBin),
+      rx(R"((?:\d(?:'?\d)*+\.(?:\d(?:'?\d)*+)?|\.\d(?:'?\d)*+)(?:[eE][+-]?\d+)?(?:[A-Za-z_]\w*)?|\d(?:'?\d)*+[eE][+-]?\d+(?:[A-Za-z_]\w*)?)",
+         LiteralNumberFloat),
+      rx(R"(0(?:'?[0-7])++(?:[uUlLzZ]|wb|WB)*(?!\w))", LiteralNumberOct),
+      rx(R"(\d(?:'?\d)*+(?:[uU]?(?:ll|LL|l|L)|(?:ll|LL|l|L)[uU])(?!\w))", LiteralNumberIntegerLong),
+      rx(R"(\d(?:'?\d)*+(?:[A-Za-z_]\w*)?)", LiteralNumberInteger),
+      // Attributes: [[nodiscard]], [[gnu::always_inline]].
+      rx(R"(\[\[[^\]\n]{0,256}\]\])", NameDecorator),
+      wordTable(dialect.words, Name),
+      rx(R"(->\*?|\.\*|<=>|<<=|>>=|\+\+|--|&&|\|\||<<|>>|::|[-+*/%&|^!=<>]=|[-+*/%&|^~!=<>?:])",
+         Operator),
+      lit({"...", "(", ")", "[", "]", "{", "}", ",", ";", ".", "#"}, Punctuation),
+  };
+  root.insert(root.end(), shared.begin(), shared.end());
+
+  return {
+      {"root", std::move(root)},
+      // The rest of a preprocessor line, continuation lines included.
+      {"directive",
+       {
+           rx(R"([^/\\\n]+)", CommentPreproc),
+           rx(R"(\\\n)", CommentPreproc),
+           rx(R"(//[^\n]*)", CommentSingle),
+           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           lit({"/", "\\"}, CommentPreproc),
+           otherwise(Pop{}),
+       }},
+      {"string",
+       {
+           rx(R"([^"\\\n]+)", LiteralStringDouble), rx(kEscape, LiteralStringEscape),
+           lit({"\\"}, LiteralStringDouble),
+           // A suffix after the closing quote is a user-defined literal's.
+           rx(R"((")([A-Za-z_]\w*)?)", byGroups({LiteralStringDouble, LiteralStringAffix}), Pop{}),
+           otherwise(Pop{}), // an unclosed string ends with its line
+       }},
+  };
+}
+
+} // namespace norla::highlight::lexers

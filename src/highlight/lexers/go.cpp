@@ -1,0 +1,83 @@
+// Go: keywords by role, predeclared types, constants and functions,
+// function, method and type names where declared, runes, interpreted and raw
+// strings, and number literals with underscores.
+#include "highlight/lexers/lexers.h"
+
+namespace norla::highlight::lexers {
+namespace {
+
+using enum TokenType;
+
+constexpr std::string_view kEscape =
+    R"(\\(?:[abfnrtv\\'"]|[0-7]{3}|x[0-9a-fA-F]{2}|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}))";
+
+std::vector<State> states() {
+  return {
+      {"root",
+       {
+           span(ByteSet::of("\r\n"), ByteSet::of("\r\n"), Text),
+           rx(R"(^([ \t]*)(?!default\b)([A-Za-z_]\w*)(:)(?=[ \t]*(?://[^\n]*)?$))",
+              byGroups({Text, NameLabel, Punctuation})),
+           span(kBlanks, kBlanks, Text),
+           rx(R"(//[^\n]*)", CommentSingle),
+           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           rx(R"((package)([ \t]+)([A-Za-z_]\w*))",
+              byGroups({KeywordNamespace, Text, NameNamespace})),
+           // func Name, func (recv *T) Name, func Name[T any]
+           rx(R"((func)([ \t]+)(\([^()\n]*\))?([ \t]*)([A-Za-z_]\w*)(?=[ \t]*[(\[]))",
+              byGroups({KeywordDeclaration, Text, usingState("root"), Text, NameFunction})),
+           rx(R"((type)([ \t]+)([A-Za-z_]\w*))", byGroups({KeywordDeclaration, Text, NameClass})),
+           rx(R"((break|continue|goto)([ \t]+)([A-Za-z_]\w*))",
+              byGroups({Keyword, Text, NameLabel})),
+           rx(R"('(?:\\(?:[^\n]|[0-7]{3}|x[0-9a-fA-F]{2}|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8})|[^\\'\n])')",
+              LiteralStringChar),
+           lit({"\""}, LiteralStringDouble, Push{"string"}),
+           rx(R"(`[^`]*(?:`|\z))", LiteralStringBacktick),
+           rx(R"((?:0[xX](?:_?[0-9a-fA-F])*+\.?(?:[0-9a-fA-F](?:_?[0-9a-fA-F])*+)?[pP][+-]?\d(?:_?\d)*+|(?:\d(?:_?\d)*+\.(?:\d(?:_?\d)*+)?|\.\d(?:_?\d)*+)(?:[eE][+-]?\d(?:_?\d)*+)?|\d(?:_?\d)*+[eE][+-]?\d(?:_?\d)*+)i?)",
+              LiteralNumberFloat),
+           rx(R"(0[xX](?:_?[0-9a-fA-F])++i?)", LiteralNumberHex),
+           rx(R"(0[bB](?:_?[01])++i?)", LiteralNumberBin),
+           rx(R"(0[oO]?(?:_?[0-7])++i?)", LiteralNumberOct),
+           rx(R"(\d(?:_?\d)*+i)", LiteralNumber),
+           rx(R"(\d(?:_?\d)*+)", LiteralNumberInteger),
+           // After a dot comes a field or method, never a predeclared name.
+           rx(R"((\.)([A-Za-z_]\w*))", byGroups({Punctuation, Name})),
+           wordTable(
+               {
+                   {Keyword,
+                    {"break", "case", "continue", "default", "defer", "else", "fallthrough", "for",
+                     "go", "goto", "if", "range", "return", "select", "switch"}},
+                   {KeywordDeclaration, {"var", "const", "type", "func"}},
+                   {KeywordNamespace, {"package", "import"}},
+                   {KeywordType,
+                    {"struct",  "interface",  "map",       "chan",       "any",    "bool",
+                     "byte",    "comparable", "complex64", "complex128", "error",  "float32",
+                     "float64", "int",        "int8",      "int16",      "int32",  "int64",
+                     "rune",    "string",     "uint",      "uint8",      "uint16", "uint32",
+                     "uint64",  "uintptr"}},
+                   {KeywordConstant, {"true", "false", "iota", "nil"}},
+                   {NameBuiltin,
+                    {"append", "cap", "clear", "close", "complex", "copy", "delete", "imag", "len",
+                     "make", "max", "min", "new", "panic", "print", "println", "real", "recover"}},
+               },
+               Name),
+           rx(R"(&\^=|<<=|>>=|\.\.\.|&&|\|\||<-|\+\+|--|==|!=|<=|>=|:=|&\^|<<|>>|[-+*/%&|^]=|[-+*/%&|^<>=!~])",
+              Operator),
+           lit({"(", ")", "[", "]", "{", "}", ",", ";", ".", ":"}, Punctuation),
+       }},
+      {"string",
+       {
+           rx(R"([^"\\\n]+)", LiteralStringDouble), rx(kEscape, LiteralStringEscape),
+           lit({"\\"}, LiteralStringDouble), lit({"\""}, LiteralStringDouble, Pop{}),
+           otherwise(Pop{}), // an unclosed string ends with its line
+       }},
+  };
+}
+
+} // namespace
+
+LexerDefinition go() {
+  return {"Go", {"go", "golang"}, {"*.go"}, &states};
+}
+
+} // namespace norla::highlight::lexers

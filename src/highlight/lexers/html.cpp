@@ -1,0 +1,59 @@
+// HTML: the doctype, comments, tags with their attributes, character
+// references, and script and style elements whose content is lexed as
+// JavaScript and CSS.
+#include "highlight/lexers/lexers.h"
+
+namespace norla::highlight::lexers {
+namespace {
+
+using enum TokenType;
+
+std::vector<State> states() {
+  return {
+      {"root",
+       {
+           rx(R"([^<&]+)", Text),
+           rx(R"(&(?:#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);)", NameEntity),
+           lit({"&"}, Text),
+           rx(R"(<!--[\s\S]*?(?:-->|\z))", CommentMultiline),
+           rx(R"(<![^>]*>?)", CommentPreproc),
+           // Script and style content belongs to another language up to the
+           // element's end tag.
+           rx(R"((<)((?i:script))(\s[^>]*)?(>)([\s\S]*?)(?:(<\/)((?i:script))(\s*)(>)|\z))",
+              byGroups({Punctuation, NameTag, usingState("tag"), Punctuation,
+                        usingLexer("JavaScript"), Punctuation, NameTag, Text, Punctuation})),
+           rx(R"((<)((?i:style))(\s[^>]*)?(>)([\s\S]*?)(?:(<\/)((?i:style))(\s*)(>)|\z))",
+              byGroups({Punctuation, NameTag, usingState("tag"), Punctuation, usingLexer("CSS"),
+                        Punctuation, NameTag, Text, Punctuation})),
+           rx(R"((<)([A-Za-z][\w:.-]*))", byGroups({Punctuation, NameTag}), Push{"tag"}),
+           rx(R"((<\/)([A-Za-z][\w:.-]*)(\s*)(>))",
+              byGroups({Punctuation, NameTag, Text, Punctuation})),
+           lit({"<"}, Text),
+       }},
+      {"tag",
+       {
+           span(kSpaces, kSpaces, Text),
+           lit({"/>", ">"}, Punctuation, Pop{}),
+           rx(R"(([^\s/>"'=]+)(\s*)(=)(\s*))", byGroups({NameAttribute, Text, Operator, Text}),
+              Push{"attribute-value"}),
+           rx(R"([^\s/>"'=]+)", NameAttribute),
+           lit({"/"}, Punctuation),
+       }},
+      {"attribute-value",
+       {
+           rx(R"("[^"]*(?:"|\z))", LiteralStringDouble, Pop{}),
+           rx(R"('[^']*(?:'|\z))", LiteralStringSingle, Pop{}),
+           rx(R"([^\s>"'=<`]+)", LiteralString, Pop{}),
+           otherwise(Pop{}),
+       }},
+  };
+}
+
+} // namespace
+
+LexerDefinition html() {
+  return {"HTML", {"html", "htm", "xhtml"}, {"*.html", "*.htm", "*.xhtml", "*.shtml"}, &states, {},
+          1};
+}
+
+} // namespace norla::highlight::lexers

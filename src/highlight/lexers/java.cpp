@@ -1,0 +1,102 @@
+// Java (SE 21): keywords by role (modifiers and type declarations, types,
+// literals), annotations, packages and imports, class and method names where
+// declared, text blocks, chars and number literals with suffixes.
+#include "highlight/lexers/lexers.h"
+
+namespace norla::highlight::lexers {
+namespace {
+
+using enum TokenType;
+
+constexpr std::string_view kEscape = R"(\\(?:[btnfrs"'\\]|[0-7]{1,3}|u+[0-9a-fA-F]{4}|\n))";
+
+std::vector<State> states() {
+  return {
+      {"root",
+       {
+           span(kSpaces, kSpaces, Text),
+           rx(R"(//[^\n]*)", CommentSingle),
+           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           rx(R"(@(?!interface\b)[A-Za-z_$][\w$.]*)", NameDecorator),
+           rx(R"((package)(\s+)([A-Za-z_$][\w$.]*))",
+              byGroups({KeywordNamespace, Text, NameNamespace})),
+           rx(R"((import)(\s+)(?:(static)(\s+))?([A-Za-z_$][\w$.]*(?:\.\*)?))",
+              byGroups({KeywordNamespace, Text, KeywordDeclaration, Text, NameNamespace})),
+           rx(R"((class|interface|@interface|enum|record)(\s+)([A-Za-z_$][\w$]*))",
+              byGroups({KeywordDeclaration, Text, NameClass})),
+           // A method or constructor declaration: a type (or modifier), then name(.
+           rx(R"((?!(?:return|new|throw|else|case|yield|assert|package|import)\b)(?<![\w$])([A-Za-z_$][\w$]*(?:<[^;{}()=\n]{0,200}?>)?(?:\[\])*)(\s+)([A-Za-z_$][\w$]*)(?=\s*\())",
+              byGroups({usingState("root"), Text, NameFunction})),
+           rx(R"(""")", LiteralStringDoc, Push{"text-block"}),
+           lit({"\""}, LiteralStringDouble, Push{"string"}),
+           rx(R"('(?:\\(?:[btnfrs"'\\]|[0-7]{1,3}|u+[0-9a-fA-F]{4})|[^\\'\n])')",
+              LiteralStringChar),
+           rx(R"(0[xX][0-9a-fA-F](?:[0-9a-fA-F_]*[0-9a-fA-F])?[lL]?)", LiteralNumberHex),
+           rx(R"(0[bB][01](?:[01_]*[01])?[lL]?)", LiteralNumberBin),
+           rx(R"((?:\d(?:[\d_]*\d)?\.(?:\d(?:[\d_]*\d)?)?|\.\d(?:[\d_]*\d)?)(?:[eE][+-]?\d(?:[\d_]*\d)?)?[fFdD]?|\d(?:[\d_]*\d)?(?:[eE][+-]?\d(?:[\d_]*\d)?[fFdD]?|[fFdD]))",
+              LiteralNumberFloat),
+           rx(R"(0[0-7_]*[0-7][lL]?(?![\w.]))", LiteralNumberOct),
+           rx(R"(\d(?:[\d_]*\d)?[lL])", LiteralNumberIntegerLong),
+           rx(R"(\d(?:[\d_]*\d)?)", LiteralNumberInteger),
+           rx(R"((\.)([A-Za-z_$][\w$]*))", byGroups({Punctuation, Name})),
+           wordTable(
+               {
+                   {Keyword, {"assert", "break",  "case",    "catch", "continue",   "default",
+                              "do",     "else",   "finally", "for",   "goto",       "if",
+                              "new",    "return", "switch",  "this",  "super",      "throw",
+                              "try",    "while",  "yield",   "when",  "instanceof", "const"}},
+                   {KeywordDeclaration,
+                    {"abstract",  "class",     "enum",    "extends", "final",    "implements",
+                     "interface", "native",    "non",     "permits", "private",  "protected",
+                     "public",    "record",    "sealed",  "static",  "strictfp", "synchronized",
+                     "throws",    "transient", "volatile"}},
+                   {KeywordNamespace,
+                    {"package", "import", "module", "requires", "exports", "opens", "uses",
+                     "provides", "transitive", "to", "with", "open"}},
+                   {KeywordType,
+                    {"boolean", "byte", "char", "double", "float", "int", "long", "short", "void",
+                     "var"}},
+                   {KeywordConstant, {"true", "false", "null"}},
+                   {NameBuiltin,
+                    {"String",     "Object",   "System",        "Integer",   "Long",
+                     "Double",     "Float",    "Boolean",       "Character", "Byte",
+                     "Short",      "Math",     "StringBuilder", "List",      "Map",
+                     "Set",        "Optional", "Thread",        "Runnable",  "Iterable",
+                     "Comparable", "Record",   "Enum",          "Class",     "Void"}},
+                   {NameException,
+                    {"Exception", "RuntimeException", "Error", "Throwable",
+                     "IllegalArgumentException", "IllegalStateException", "NullPointerException",
+                     "IOException", "UncheckedIOException", "IndexOutOfBoundsException",
+                     "UnsupportedOperationException", "InterruptedException", "ClassCastException",
+                     "ArithmeticException"}},
+               },
+               Name)
+               .withChars(ByteSet::of("a-zA-Z_$") | kNonAscii,
+                          ByteSet::of("a-zA-Z0-9_$") | kNonAscii),
+           rx(R"(>>>=|<<=|>>=|->|::|\+\+|--|&&|\|\||==|!=|<=|>=|[-+*/%&|^]=|[-+*/%&|^!~<>=?:])",
+              Operator),
+           lit({"(", ")", "[", "]", "{", "}", ",", ";", ".", "...", "@"}, Punctuation),
+       }},
+      {"string",
+       {
+           rx(R"([^"\\\n]+)", LiteralStringDouble), rx(kEscape, LiteralStringEscape),
+           lit({"\\"}, LiteralStringDouble), lit({"\""}, LiteralStringDouble, Pop{}),
+           otherwise(Pop{}), // an unclosed string ends with its line
+       }},
+      {"text-block",
+       {
+           rx(R"([^"\\]+)", LiteralStringDoc),
+           rx(kEscape, LiteralStringEscape),
+           lit({R"(""")"}, LiteralStringDoc, Pop{}),
+           lit({"\"", "\\"}, LiteralStringDoc),
+       }},
+  };
+}
+
+} // namespace
+
+LexerDefinition java() {
+  return {"Java", {"java"}, {"*.java"}, &states};
+}
+
+} // namespace norla::highlight::lexers

@@ -1,0 +1,66 @@
+// Every language's definition, one function per file in this folder, and the
+// order the registry lists them in.
+#pragma once
+
+#include "highlight/rules.h"
+
+namespace norla::highlight::lexers {
+
+LexerDefinition plainText();
+LexerDefinition json();
+LexerDefinition bash();
+LexerDefinition bashSession();
+LexerDefinition python();
+LexerDefinition javascript();
+LexerDefinition typescript();
+LexerDefinition c();
+LexerDefinition cpp();
+LexerDefinition go();
+LexerDefinition rust();
+LexerDefinition diff();
+LexerDefinition css();
+LexerDefinition html();
+LexerDefinition xml();
+LexerDefinition java();
+LexerDefinition csharp();
+LexerDefinition sql();
+LexerDefinition yaml();
+LexerDefinition toml();
+LexerDefinition ini();
+LexerDefinition dockerfile();
+LexerDefinition makefile();
+LexerDefinition markdown();
+LexerDefinition php();
+
+// Registry order: on equal file-name priority, the earlier lexer wins.
+// clang-format off
+inline constexpr LexerDefinition (*kAll[])() = {
+    &plainText,
+    &json,
+    &bash,
+    &bashSession,
+    &python,
+    &javascript,
+    &typescript,
+    &c,
+    &cpp,
+    &go,
+    &rust,
+    &diff,
+    &css,
+    &xml,
+    &html,
+    &java,
+    &csharp,
+    &sql,
+    &yaml,
+    &toml,
+    &ini,
+    &dockerfile,
+    &makefile,
+    &markdown,
+    &php,
+};
+// clang-format on
+
+} // namespace norla::highlight::lexers

@@ -1,0 +1,293 @@
+// The vocabulary lexers are written in: rules (regex, word tables, fixed
+// strings, character runs, includes, default transitions), actions, typed
+// transitions, states and the lexer definition record.
+#pragma once
+
+#include "highlight/token_types.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace norla::highlight {
+
+// A set of byte values, used by the cheap rule kinds and for rule dispatch.
+class ByteSet {
+public:
+  constexpr ByteSet() = default;
+
+  // Bytes named by a bracket-style list: "a-zA-Z_" (a '-' first or last is literal).
+  static constexpr ByteSet of(std::string_view list) {
+    ByteSet set;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      auto lo = static_cast<unsigned char>(list[i]);
+      if (i + 2 < list.size() && list[i + 1] == '-') {
+        set.addRange(lo, static_cast<unsigned char>(list[i + 2]));
+        i += 2;
+      } else {
+        set.add(lo);
+      }
+    }
+    return set;
+  }
+  static constexpr ByteSet range(unsigned char lo, unsigned char hi) {
+    ByteSet set;
+    set.addRange(lo, hi);
+    return set;
+  }
+  static constexpr ByteSet all() { return range(0, 255); }
+
+  constexpr void add(unsigned char c) { bits_[c >> 6] |= std::uint64_t{1} << (c & 63); }
+  constexpr void addRange(unsigned char lo, unsigned char hi) {
+    for (unsigned c = lo; c <= hi; ++c) add(static_cast<unsigned char>(c));
+  }
+  constexpr bool has(unsigned char c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
+  constexpr bool empty() const { return (bits_[0] | bits_[1] | bits_[2] | bits_[3]) == 0; }
+  constexpr ByteSet operator|(const ByteSet& other) const {
+    ByteSet set;
+    for (std::size_t i = 0; i < 4; ++i) set.bits_[i] = bits_[i] | other.bits_[i];
+    return set;
+  }
+  constexpr ByteSet operator-(const ByteSet& other) const {
+    ByteSet set;
+    for (std::size_t i = 0; i < 4; ++i) set.bits_[i] = bits_[i] & ~other.bits_[i];
+    return set;
+  }
+  constexpr bool operator==(const ByteSet&) const = default;
+
+private:
+  std::array<std::uint64_t, 4> bits_{};
+};
+
+// Every byte of a multi-byte UTF-8 sequence, so runs and word scans take
+// non-ASCII letters whole.
+inline constexpr ByteSet kNonAscii = ByteSet::range(0x80, 0xff);
+inline constexpr ByteSet kIdentStart = ByteSet::of("a-zA-Z_") | kNonAscii;
+inline constexpr ByteSet kIdentRest = ByteSet::of("a-zA-Z0-9_") | kNonAscii;
+inline constexpr ByteSet kSpaces = ByteSet::of(" \t\f\v\r\n");
+inline constexpr ByteSet kBlanks = ByteSet::of(" \t\f\v\r");
+inline constexpr ByteSet kDigits = ByteSet::of("0-9");
+
+// Typed transitions. Push enters states (the last named is on top), Pop
+// leaves n states (never the root), Replace pops one and pushes.
+struct Push {
+  std::vector<std::string_view> states;
+  Push(std::initializer_list<std::string_view> names) : states(names) {}
+};
+struct Pop {
+  int count = 1;
+};
+struct Replace {
+  std::vector<std::string_view> states;
+  Replace(std::initializer_list<std::string_view> names) : states(names) {}
+};
+
+struct Transition {
+  int pop = 0;
+  std::vector<std::string_view> push;
+
+  Transition() = default;
+  Transition(Push p) : push(std::move(p.states)) {}
+  Transition(Pop p) : pop(p.count) {}
+  Transition(Replace r) : pop(1), push(std::move(r.states)) {}
+  bool empty() const { return pop == 0 && push.empty(); }
+};
+
+// What a rule does with one capture group (or with its whole match).
+struct GroupAction {
+  enum class Kind : std::uint8_t {
+    Emit,      // one token of `type`
+    Lexer,     // lex the text with the lexer named `target`
+    State,     // lex the text with this lexer, starting in state `target`
+    LexerFrom, // lex with the lexer lookupLexer finds for group `group`'s text, else emit `type`
+  };
+  Kind kind = Kind::Emit;
+  TokenType type = TokenType::Text;
+  std::string_view target;
+  int group = 0;
+
+  GroupAction(TokenType t) : type(t) {}
+  GroupAction(Kind k, TokenType t, std::string_view name, int g)
+      : kind(k), type(t), target(name), group(g) {}
+};
+
+inline GroupAction usingLexer(std::string_view lexerName) {
+  return {GroupAction::Kind::Lexer, TokenType::Text, lexerName, 0};
+}
+inline GroupAction usingState(std::string_view state) {
+  return {GroupAction::Kind::State, TokenType::Text, state, 0};
+}
+// Lex with the lexer that the text of capture group `nameGroup` names; when no
+// lexer is found, the text becomes one token of `fallback`.
+inline GroupAction usingLexerNamedBy(int nameGroup, TokenType fallback) {
+  return {GroupAction::Kind::LexerFrom, fallback, {}, nameGroup};
+}
+
+struct Action {
+  // Either one action for the whole match, or one per capture group.
+  GroupAction whole = TokenType::Text;
+  std::vector<GroupAction> groups;
+  bool byGroups = false;
+
+  Action(TokenType t) : whole(t) {}
+  Action(GroupAction g) : whole(g) {}
+};
+
+inline Action byGroups(std::initializer_list<GroupAction> actions) {
+  Action action{TokenType::Text};
+  action.groups = actions;
+  action.byGroups = true;
+  return action;
+}
+
+enum class RuleKind : std::uint8_t {
+  Regex,   // a PCRE2 pattern matched at the current position
+  Words,   // an identifier-like run looked up in word lists
+  Literal, // one of a few fixed strings (longest first)
+  Span,    // one byte of `first`, then any bytes of `rest`
+  Include, // the rules of another state, in place
+  Default, // matches nothing and takes the transition
+};
+
+struct WordGroup {
+  TokenType type;
+  std::vector<std::string_view> words;
+};
+
+struct Rule {
+  RuleKind kind = RuleKind::Regex;
+  std::string_view pattern;               // Regex pattern; Include state name
+  std::vector<std::string_view> literals; // Literal
+  std::vector<WordGroup> words;           // Words
+  std::optional<TokenType> otherWords;    // Words: type of an identifier not listed
+  ByteSet first;                          // Words, Span
+  ByteSet rest;                           // Words, Span
+  bool caseless = false;                  // Words
+  Action action = TokenType::Text;
+  Transition next;
+
+  // Words and spans: the bytes a word may start with and go on with.
+  Rule withChars(ByteSet start, ByteSet more) && {
+    first = start;
+    rest = more;
+    return std::move(*this);
+  }
+  // Sets the transition taken after a match (for word tables and spans).
+  Rule then(Transition transition) && {
+    next = std::move(transition);
+    return std::move(*this);
+  }
+  // Words: compare without regard to ASCII letter case.
+  Rule ignoreCase() && {
+    caseless = true;
+    return std::move(*this);
+  }
+};
+
+inline Rule rx(std::string_view pattern, Action action, Transition next = {}) {
+  Rule rule;
+  rule.kind = RuleKind::Regex;
+  rule.pattern = pattern;
+  rule.action = std::move(action);
+  rule.next = std::move(next);
+  return rule;
+}
+
+inline Rule lit(std::vector<std::string_view> strings, Action action, Transition next = {}) {
+  Rule rule;
+  rule.kind = RuleKind::Literal;
+  rule.literals = std::move(strings);
+  rule.action = std::move(action);
+  rule.next = std::move(next);
+  return rule;
+}
+
+// A listed word, as a whole identifier (kIdentStart then kIdentRest).
+inline Rule words(std::vector<std::string_view> list, TokenType type, Transition next = {}) {
+  Rule rule;
+  rule.kind = RuleKind::Words;
+  rule.words.push_back({type, std::move(list)});
+  rule.first = kIdentStart;
+  rule.rest = kIdentRest;
+  rule.next = std::move(next);
+  return rule;
+}
+
+// Classifies a whole identifier by the list that holds it; an identifier in
+// no list gets `others`, or the rule does not match when `others` is none.
+inline Rule wordTable(std::vector<WordGroup> groups, std::optional<TokenType> others) {
+  Rule rule;
+  rule.kind = RuleKind::Words;
+  rule.words = std::move(groups);
+  rule.otherWords = others;
+  rule.first = kIdentStart;
+  rule.rest = kIdentRest;
+  return rule;
+}
+
+inline Rule span(ByteSet first, ByteSet rest, Action action, Transition next = {}) {
+  Rule rule;
+  rule.kind = RuleKind::Span;
+  rule.first = first;
+  rule.rest = rest;
+  rule.action = std::move(action);
+  rule.next = std::move(next);
+  return rule;
+}
+
+inline Rule include(std::string_view state) {
+  Rule rule;
+  rule.kind = RuleKind::Include;
+  rule.pattern = state;
+  return rule;
+}
+
+// Takes the transition without consuming anything; always matches, so it
+// belongs last in its state.
+inline Rule otherwise(Transition next) {
+  Rule rule;
+  rule.kind = RuleKind::Default;
+  rule.next = std::move(next);
+  return rule;
+}
+
+struct State {
+  std::string_view name;
+  std::vector<Rule> rules;
+};
+
+struct LexerOptions {
+  // Lex as though the text ended in a line break when it does not.
+  bool needsFinalNewline = false;
+  // Regex rules match without regard to letter case.
+  bool caseless = false;
+  // In regex rules '.' also matches a line break.
+  bool dotAll = false;
+};
+
+// One language. Everything but the rules is plain data read at start; the
+// rules are built and compiled on the lexer's first use.
+struct LexerDefinition {
+  using StatesFunction = std::vector<State> (*)();
+
+  std::string_view name;
+  std::vector<std::string_view> aliases;
+  // Shell-style wildcard patterns matched against file names, letter case counting.
+  std::vector<std::string_view> filenames;
+  // The states; the one named "root" is where lexing starts.
+  StatesFunction states = nullptr;
+  LexerOptions options;
+  // Decides between lexers whose file-name patterns match the same name.
+  int priority = 0;
+
+  LexerDefinition(std::string_view lexerName, std::vector<std::string_view> lexerAliases,
+                  std::vector<std::string_view> patterns, StatesFunction lexerStates,
+                  LexerOptions lexerOptions = {}, int lexerPriority = 0)
+      : name(lexerName), aliases(std::move(lexerAliases)), filenames(std::move(patterns)),
+        states(lexerStates), options(lexerOptions), priority(lexerPriority) {}
+};
+
+} // namespace norla::highlight

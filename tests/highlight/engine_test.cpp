@@ -1,0 +1,343 @@
+// The lexer engine, driven by small made-up lexers: rule kinds, transitions,
+// delegation, the tokenising properties, the limits and the rule checks.
+#include "golden.h"
+#include "highlight/lexer.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+
+namespace norla::highlight {
+namespace {
+
+using enum TokenType;
+using Toks = std::vector<std::pair<TokenType, std::string>>;
+
+Toks lexToPairs(const Lexer& lexer, std::string_view text) {
+  auto list = lexer.tokenise(text);
+  EXPECT_TRUE(list.has_value());
+  Toks out;
+  if (!list) return out;
+  for (const Token& token : list->tokens) out.emplace_back(token.type, std::string(token.text));
+  return out;
+}
+
+// A toy language: `let` declarations, words, numbers, "strings" with
+// backslash escapes, (nested (parens)), # comments and `@name` handed to
+// another state.
+std::vector<State> toyStates() {
+  return {
+      {"root",
+       {
+           span(ByteSet::of(" \t\n"), ByteSet::of(" \t\n"), TextWhitespace),
+           rx(R"((let)(\s+)([a-z]+))",
+              byGroups({KeywordDeclaration, TextWhitespace, NameVariable})),
+           wordTable({{Keyword, {"if", "else"}}, {KeywordConstant, {"true", "false"}}}, Name)
+               .withChars(ByteSet::of("a-z"), ByteSet::of("a-z")),
+           span(kDigits, kDigits, LiteralNumberInteger),
+           lit({"\""}, LiteralStringDouble, Push{"string"}),
+           lit({"("}, Punctuation, Push{"parens"}),
+           lit({"=="}, Operator),
+           lit({"="}, Punctuation),
+           include("comments"),
+           rx(R"(@([a-z]+))", usingState("tag")),
+           // UTF-8 continuation bytes, to show that an error takes a whole character.
+           span(ByteSet::range(0x80, 0xbf), ByteSet::range(0x80, 0xbf), Other),
+       }},
+      {"string",
+       {
+           rx(R"(\\.)", LiteralStringEscape),
+           rx(R"([^"\\]+)", LiteralStringDouble),
+           lit({"\""}, LiteralStringDouble, Pop{}),
+       }},
+      {"parens",
+       {
+           lit({"("}, Punctuation, Push{"parens"}),
+           lit({")"}, Punctuation, Pop{}),
+           include("root"),
+       }},
+      {"comments", {rx(R"(#[^\n]*)", CommentSingle)}},
+      {"tag", {rx(R"(@[a-z]+)", NameDecorator)}},
+  };
+}
+
+Lexer toyLexer(LexerOptions options = {}) {
+  return Lexer(LexerDefinition("Toy", {"toy"}, {"*.toy"}, &toyStates, options));
+}
+
+TEST(Engine, RuleKindsTransitionsAndIncludes) {
+  Lexer lexer = toyLexer();
+  EXPECT_EQ(lexToPairs(lexer, "let x = (if (12)) \"a\\\"b\" # note\n@deco"),
+            (Toks{{KeywordDeclaration, "let"},
+                  {TextWhitespace, " "},
+                  {NameVariable, "x"},
+                  {TextWhitespace, " "},
+                  {Punctuation, "="},
+                  {TextWhitespace, " "},
+                  {Punctuation, "("},
+                  {Keyword, "if"},
+                  {TextWhitespace, " "},
+                  {Punctuation, "("},
+                  {LiteralNumberInteger, "12"},
+                  {Punctuation, "))"},
+                  {TextWhitespace, " "},
+                  {LiteralStringDouble, "\"a"},
+                  {LiteralStringEscape, "\\\""},
+                  {LiteralStringDouble, "b\""},
+                  {TextWhitespace, " "},
+                  {CommentSingle, "# note"},
+                  {TextWhitespace, "\n"},
+                  {NameDecorator, "@deco"}}));
+  // The word table gives unlisted identifiers their fallback type, and the
+  // longest fixed string wins.
+  EXPECT_EQ(lexToPairs(lexer, "true==falsey"),
+            (Toks{{KeywordConstant, "true"}, {Operator, "=="}, {Name, "falsey"}}));
+}
+
+TEST(Engine, UnmatchedCharactersBecomeOneCharacterErrors) {
+  Lexer lexer = toyLexer();
+  // 'é' is two bytes and one character: had the error taken one byte, the
+  // continuation byte would have matched the Other rule. A stray 0xff byte is
+  // one error; errors in a row join like any other run.
+  EXPECT_EQ(lexToPairs(lexer, "1 $\xc3\xa9\xff 2\xa9"), (Toks{{LiteralNumberInteger, "1"},
+                                                              {TextWhitespace, " "},
+                                                              {Error, "$\xc3\xa9\xff"},
+                                                              {TextWhitespace, " "},
+                                                              {LiteralNumberInteger, "2"},
+                                                              {Other, "\xa9"}}));
+}
+
+TEST(Engine, LineEndingsAndFinalBreak) {
+  struct Case {
+    std::string_view name;
+    bool needsBreak;
+    std::string_view input;
+    std::string_view joined;
+  };
+  const Case cases[] = {
+      {"crlf", false, "a\r\nb\r\n", "a\nb\n"},
+      {"lone cr", false, "a\rb\r", "a\nb\n"},
+      {"mixed", false, "a\r\r\nb\n\rc", "a\n\nb\n\nc"},
+      {"appended break not emitted", true, "a # c", "a # c"},
+      {"break present", true, "a\n", "a\n"},
+      {"cr counts as break", true, "a\r", "a\n"},
+      {"empty", true, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    LexerOptions options;
+    options.needsFinalNewline = c.needsBreak;
+    Lexer lexer = toyLexer(options);
+    auto list = lexer.tokenise(c.input);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(test::joinTokens(list->tokens), c.joined);
+    for (const Token& token : list->tokens) EXPECT_FALSE(token.text.empty());
+  }
+}
+
+// A lexer whose comment rule needs the line break to match at all: with the
+// break appended it matches the last line too.
+std::vector<State> lineStates() {
+  return {{"root",
+           {
+               rx(R"(;[^\n]*\n)", CommentSingle),
+               rx(R"([^;]+)", Text),
+           }}};
+}
+
+TEST(Engine, AppendedBreakLetsLineRulesMatch) {
+  LexerOptions options;
+  options.needsFinalNewline = true;
+  Lexer lexer(LexerDefinition("Lines", {}, {}, &lineStates, options));
+  EXPECT_EQ(lexToPairs(lexer, "x\n; last"), (Toks{{Text, "x\n"}, {CommentSingle, "; last"}}));
+  Lexer without(LexerDefinition("Lines", {}, {}, &lineStates));
+  EXPECT_EQ(lexToPairs(without, "x\n; last"), (Toks{{Text, "x\n"}, {Error, ";"}, {Text, " last"}}));
+}
+
+std::vector<State> charStates() {
+  return {{"root",
+           {
+               rx("(a)(b?)(c)", byGroups({Name, Keyword, Name})),
+               lit({"x"}, Text),
+           }}};
+}
+
+TEST(Engine, EmptyTokensDroppedAndRunsJoinedUpToTheBound) {
+  Lexer lexer(LexerDefinition("Chars", {}, {}, &charStates));
+  // The empty middle group leaves no token, so the two names join.
+  EXPECT_EQ(lexToPairs(lexer, "ac"), (Toks{{Name, "ac"}}));
+  EXPECT_EQ(lexToPairs(lexer, "abc"), (Toks{{Name, "a"}, {Keyword, "b"}, {Name, "c"}}));
+  // One-byte matches join while the token holds at most 8191 bytes.
+  auto list = lexer.tokenise(std::string(20000, 'x'));
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->tokens.size(), 3u);
+  EXPECT_EQ(list->tokens[0].text.size(), kMaxJoinedTokenBytes + 1);
+  EXPECT_EQ(list->tokens[1].text.size(), kMaxJoinedTokenBytes + 1);
+  EXPECT_EQ(list->tokens[2].text.size(), 20000 - 2 * (kMaxJoinedTokenBytes + 1));
+}
+
+std::vector<State> delegatingStates() {
+  return {
+      {"root",
+       {
+           rx(R"(([a-z]+)(:)([^\n]*))", byGroups({Name, Punctuation, usingLexerNamedBy(1, Other)})),
+           rx(R"(<([^>]*)>)", byGroups({usingLexer("Plaintext")})),
+           rx(R"(\[([^\]]*)\])", byGroups({usingState("inner")})),
+           span(ByteSet::of("\n "), ByteSet::of("\n "), TextWhitespace),
+       }},
+      {"inner", {span(ByteSet::of("0-9"), ByteSet::of("0-9"), LiteralNumber)}},
+  };
+}
+
+TEST(Engine, DelegationToLexersAndStates) {
+  Lexer lexer(LexerDefinition("Delegating", {}, {}, &delegatingStates));
+  // Group 3 is lexed by the lexer group 1 names; with no such lexer it stays Other.
+  EXPECT_EQ(lexToPairs(lexer, "text:a b\nnosuch:c"), (Toks{{Name, "text"},
+                                                           {Punctuation, ":"},
+                                                           {Text, "a b"},
+                                                           {TextWhitespace, "\n"},
+                                                           {Name, "nosuch"},
+                                                           {Punctuation, ":"},
+                                                           {Other, "c"}}));
+  // Text outside every group is kept as plain text; a delegated state lexes
+  // its part with its own rules only.
+  EXPECT_EQ(lexToPairs(lexer, "<hi>[12 x]"),
+            (Toks{{Text, "<hi>["}, {LiteralNumber, "12"}, {Error, " x"}, {Text, "]"}}));
+}
+
+std::vector<State> loopingStates() {
+  return {
+      {"root", {lit({"a"}, Name), otherwise(Push{"other"})}},
+      {"other", {lit({"b"}, Keyword), otherwise(Pop{})}},
+  };
+}
+
+TEST(Engine, NoProgressGuardStopsEmptyLoops) {
+  Lexer lexer(LexerDefinition("Looping", {}, {}, &loopingStates));
+  // root pushes other, other pops back, forever, on any byte but a and b.
+  EXPECT_EQ(lexToPairs(lexer, "abz!a"),
+            (Toks{{Name, "a"}, {Keyword, "b"}, {Error, "z!"}, {Name, "a"}}));
+}
+
+std::vector<State> nestingStates() {
+  return {
+      {"root", {lit({"("}, Punctuation, Push{"root"}), lit({")"}, Punctuation, Pop{3})}},
+  };
+}
+
+TEST(Engine, DeepNestingAndOverPoppingStayBounded) {
+  Lexer lexer(LexerDefinition("Nesting", {}, {}, &nestingStates));
+  std::string deep(100000, '(');
+  deep += std::string(100000, ')');
+  auto list = lexer.tokenise(deep);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(test::joinTokens(list->tokens), deep);
+  EXPECT_TRUE(std::all_of(list->tokens.begin(), list->tokens.end(),
+                          [](const Token& t) { return t.type == Punctuation; }));
+}
+
+std::vector<State> backtrackingStates() {
+  return {{"root", {rx("(a+)+b", Keyword), lit({"a"}, Name)}}};
+}
+
+TEST(Engine, PatternsHittingTheMatchLimitCountAsNoMatch) {
+  Lexer lexer(LexerDefinition("Backtracking", {}, {}, &backtrackingStates));
+  // Without a limit this pattern takes exponential time on a run of a's that
+  // a b follows later (the b defeats the check for a required character).
+  std::string text(40, 'a');
+  EXPECT_EQ(lexToPairs(lexer, text + "!b"), (Toks{{Name, text}, {Error, "!b"}}));
+  EXPECT_EQ(lexToPairs(lexer, "aab"), (Toks{{Keyword, "aab"}}));
+}
+
+std::vector<State> contextStates() {
+  return {{"root",
+           {
+               rx(R"(^#[a-z]*)", CommentPreproc),
+               rx(R"((?<=\.)[a-z]+)", NameProperty),
+               rx(R"([a-z]+)", Name),
+               span(ByteSet::of(" .#\n"), ByteSet::of(" .\n"), Text),
+           }}};
+}
+
+TEST(Engine, PatternsSeeTheTextAroundThePosition) {
+  Lexer lexer(LexerDefinition("Context", {}, {}, &contextStates));
+  // '^' matches at line starts; lookbehind sees text already consumed.
+  EXPECT_EQ(lexToPairs(lexer, "#x a.b #y\n#z"), (Toks{{CommentPreproc, "#x"},
+                                                      {Text, " "},
+                                                      {Name, "a"},
+                                                      {Text, "."},
+                                                      {NameProperty, "b"},
+                                                      {Text, " #"},
+                                                      {Name, "y"},
+                                                      {Text, "\n"},
+                                                      {CommentPreproc, "#z"}}));
+}
+
+std::vector<State> caselessStates() {
+  return {{"root",
+           {
+               wordTable({{Keyword, {"select", "from"}}}, std::nullopt).ignoreCase(),
+               words({"x-ray"}, NameBuiltin).withChars(ByteSet::of("a-z"), ByteSet::of("a-z-")),
+               span(ByteSet::of("a-zA-Z"), ByteSet::of("a-zA-Z"), Name),
+               span(ByteSet::of(" "), ByteSet::of(" "), TextWhitespace),
+           }}};
+}
+
+TEST(Engine, CaselessWordsAndCustomWordCharacters) {
+  Lexer lexer(LexerDefinition("Caseless", {}, {}, &caselessStates));
+  EXPECT_EQ(lexToPairs(lexer, "SeLeCt x-ray From selected"), (Toks{{Keyword, "SeLeCt"},
+                                                                   {TextWhitespace, " "},
+                                                                   {NameBuiltin, "x-ray"},
+                                                                   {TextWhitespace, " "},
+                                                                   {Keyword, "From"},
+                                                                   {TextWhitespace, " "},
+                                                                   {Name, "selected"}}));
+}
+
+std::vector<State> brokenStates() {
+  return {
+      {"root",
+       {
+           lit({"a"}, Name, Push{"missing"}),
+           include("nowhere"),
+           rx("(unclosed", Name),
+           words({"9lives"}, Name),
+           words({"twice", "twice"}, Name),
+           rx("(x)", byGroups({Name, Keyword})),
+           rx("y", usingLexer("No Such Lexer")),
+           otherwise(Push{"loop"}),
+           lit({"b"}, Name),
+       }},
+      {"loop", {include("loop")}},
+      {"orphan", {lit({"c"}, Name)}},
+  };
+}
+
+TEST(Engine, BrokenRulesAreReportedAndTokeniseFails) {
+  Lexer lexer(LexerDefinition("Broken", {}, {}, &brokenStates));
+  std::vector<std::string> problems = lexer.problems();
+  const std::string_view expected[] = {
+      "unknown state 'missing'",
+      "unknown state 'nowhere'",
+      "'(unclosed' does not compile",
+      "'9lives' can never match",
+      "'twice' is listed twice",
+      "fewer groups than its actions",
+      "unknown lexer 'No Such Lexer'",
+      "rules after its default rule",
+      "includes itself",
+      "'orphan' is never entered",
+  };
+  for (std::string_view text : expected) {
+    SCOPED_TRACE(std::string(text));
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+      return p.find(text) != std::string::npos;
+    }));
+  }
+  EXPECT_FALSE(lexer.tokenise("a").has_value());
+  EXPECT_TRUE(toyLexer().problems().empty());
+}
+
+} // namespace
+} // namespace norla::highlight

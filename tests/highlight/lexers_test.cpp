@@ -1,0 +1,202 @@
+// Every registered lexer: the registry check, a realistic sample per language
+// against its golden token file, and random input that must come back whole.
+#include "golden.h"
+#include "highlight/registry.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+
+namespace norla::highlight {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sample {
+  std::string_view file; // in the golden folder; its tokens are in file + ".tokens"
+  std::string_view lexer;
+};
+
+const Sample kSamples[] = {
+    {"plaintext.txt", "Plaintext"},
+    {"json.json", "JSON"},
+    {"json_lenient.json", "JSON"},
+    {"bash.sh", "Bash"},
+    {"bash_session.console", "Bash Session"},
+    {"python.py", "Python"},
+    {"javascript.js", "JavaScript"},
+    {"typescript.ts", "TypeScript"},
+    {"c.c", "C"},
+    {"cpp.cpp", "C++"},
+    {"go.go", "Go"},
+    {"rust.rs", "Rust"},
+    {"diff.diff", "Diff"},
+    {"css.css", "CSS"},
+    {"html.html", "HTML"},
+    {"xml.xml", "XML"},
+    {"java.java", "Java"},
+    {"csharp.cs", "C#"},
+    {"sql.sql", "SQL"},
+    {"yaml.yaml", "YAML"},
+    {"toml.toml", "TOML"},
+    {"ini.ini", "INI"},
+    {"Dockerfile", "Docker"},
+    {"Makefile", "Makefile"},
+    {"markdown.md", "Markdown"},
+    {"php.php", "PHP"},
+    {"php_template.php", "PHP"},
+};
+
+fs::path goldenDir() {
+  return fs::path(NORLA_HIGHLIGHT_GOLDEN_DIR);
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string normalised(std::string_view text) {
+  std::string out;
+  if (!normaliseLineEndings(text, out)) out.assign(text);
+  return out;
+}
+
+// The tokenising properties every lexer keeps on every input.
+void expectWellFormed(const TokenList& list, std::string_view input) {
+  EXPECT_EQ(test::joinTokens(list.tokens), normalised(input));
+  for (std::size_t i = 0; i < list.tokens.size(); ++i) {
+    const Token& token = list.tokens[i];
+    EXPECT_FALSE(token.text.empty());
+    if (i > 0 && list.tokens[i - 1].type == token.type) {
+      EXPECT_GT(list.tokens[i - 1].text.size(), kMaxJoinedTokenBytes) << "unjoined run at " << i;
+    }
+  }
+}
+
+TEST(Lexers, RegistryIsSound) {
+  std::vector<std::string> problems = checkRegistry();
+  for (const std::string& problem : problems) ADD_FAILURE() << problem;
+}
+
+TEST(Lexers, EveryLexerHasASample) {
+  for (const Lexer& lexer : allLexers()) {
+    bool found = std::any_of(std::begin(kSamples), std::end(kSamples),
+                             [&](const Sample& s) { return s.lexer == lexer.name(); });
+    EXPECT_TRUE(found) << lexer.name() << " has no golden sample";
+  }
+}
+
+TEST(Lexers, GoldenTokens) {
+  for (const Sample& sample : kSamples) {
+    SCOPED_TRACE(std::string(sample.file));
+    const Lexer* lexer = lexerByName(sample.lexer);
+    ASSERT_NE(lexer, nullptr);
+    auto text = readFile(goldenDir() / sample.file);
+    ASSERT_TRUE(text) << "missing sample";
+    auto list = lexer->tokenise(*text);
+    ASSERT_TRUE(list);
+    expectWellFormed(*list, *text);
+    std::string described = test::describeTokens(list->tokens);
+    fs::path goldenPath = goldenDir() / (std::string(sample.file) + ".tokens");
+    if (test::updateGolden()) {
+      // A golden file that does not add up to its sample would freeze a bug.
+      if (test::joinTokens(list->tokens) != normalised(*text)) {
+        ADD_FAILURE() << "tokens do not add up to the sample; golden file not written";
+        continue;
+      }
+      std::ofstream(goldenPath, std::ios::binary) << described;
+      continue;
+    }
+    auto golden = readFile(goldenPath);
+    ASSERT_TRUE(golden) << "missing " << goldenPath << " (run highlight_tests --update-golden)";
+    EXPECT_EQ(described, *golden);
+  }
+}
+
+// Random bytes, random text from the characters that drive lexers between
+// states, and cut-and-spliced pieces of the samples.
+TEST(Lexers, RandomInputComesBackWhole) {
+  std::mt19937 random(20240607);
+  const std::string_view alphabet = "{}[]()<>\"'`$#@/*\\\n\n\t  =:;,.-+!?&|%^~0123456789abcxyzEX_";
+  std::vector<std::string> samples;
+  for (const Sample& sample : kSamples) {
+    if (auto text = readFile(goldenDir() / sample.file)) samples.push_back(std::move(*text));
+  }
+  for (const Lexer& lexer : allLexers()) {
+    SCOPED_TRACE(std::string(lexer.name()));
+    for (int round = 0; round < 150; ++round) {
+      std::string input;
+      std::size_t length = random() % 400;
+      switch (round % 3) {
+      case 0:
+        for (std::size_t i = 0; i < length; ++i)
+          input.push_back(static_cast<char>(random() & 0xff));
+        break;
+      case 1:
+        for (std::size_t i = 0; i < length; ++i)
+          input.push_back(alphabet[random() % alphabet.size()]);
+        break;
+      default:
+        for (int piece = 0; piece < 6 && !samples.empty(); ++piece) {
+          const std::string& from = samples[random() % samples.size()];
+          if (from.empty()) continue;
+          std::size_t start = random() % from.size();
+          input += from.substr(start, random() % 200);
+        }
+      }
+      auto list = lexer.tokenise(input);
+      ASSERT_TRUE(list);
+      expectWellFormed(*list, input);
+    }
+  }
+}
+
+double cpuSeconds(const Lexer& lexer, const std::string& text, int runs) {
+  double best = 1e9;
+  for (int i = 0; i < runs; ++i) {
+    std::clock_t start = std::clock();
+    auto list = lexer.tokenise(text);
+    best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+  }
+  return best;
+}
+
+// Runs of openers that never close (strings, comments, brackets, expansions,
+// tags, heredocs) and of characters no rule takes: a rule that rescans the
+// rest of the text at each position would make these quadratic.
+TEST(Lexers, PathologicalInputsStayLinear) {
+  const std::string_view fragments[] = {
+      "\"",     "'",  "`", "/*",   "<!--",   "<<",   "(",    "[",  "{",    "$(",
+      "${",     "\\", "<", "r#\"", "\"\"\"", "a:",   "x",    "*",  "**a ", "[a](",
+      "<?php ", "?>", "$", "'\\",  "<<<A\n", "a b(", "a<b ", "/[", "\"\\", " ",
+  };
+  constexpr std::size_t kSmall = 4000;
+  constexpr std::size_t kLarge = 8 * kSmall;
+  for (const Lexer& lexer : allLexers()) {
+    for (std::string_view fragment : fragments) {
+      std::string small, large;
+      while (small.size() < kSmall) small += fragment;
+      while (large.size() < kLarge) large += fragment;
+      double largeTime = cpuSeconds(lexer, large, 1);
+      // Linear growth gives a ratio near 8 and quadratic near 64; tiny
+      // timings are left alone, they say nothing about growth.
+      if (largeTime < 0.02) continue;
+      largeTime = std::min(largeTime, cpuSeconds(lexer, large, 2));
+      double smallTime = std::max(cpuSeconds(lexer, small, 3), 1e-6);
+      EXPECT_LT(largeTime / smallTime, 24.0)
+          << lexer.name() << " on repeated '" << fragment << "': " << smallTime << "s for "
+          << small.size() << " bytes, " << largeTime << "s for " << large.size();
+    }
+  }
+}
+
+} // namespace
+} // namespace norla::highlight

@@ -1,0 +1,155 @@
+// Finding a lexer for a language word: the five steps in order, file-name
+// patterns with priorities, and the real registry's names and aliases.
+#include "highlight/registry.h"
+
+#include <gtest/gtest.h>
+
+namespace norla::highlight {
+namespace {
+
+std::vector<State> noStates() {
+  return {{"root", {}}};
+}
+
+LexerDefinition made(std::string_view name, std::vector<std::string_view> aliases,
+                     std::vector<std::string_view> patterns, int priority = 0) {
+  return {name, std::move(aliases), std::move(patterns), &noStates, {}, priority};
+}
+
+std::vector<Lexer> madeUpTable() {
+  std::vector<Lexer> table;
+  table.emplace_back(made("Early", {"gamma", "dual"}, {"*.ext1", "Buildfile"}));
+  table.emplace_back(made("gamma", {}, {}));
+  table.emplace_back(made("Delta", {}, {}));
+  table.emplace_back(made("Aliased", {"delta", "eps"}, {}));
+  table.emplace_back(made("LowDup", {}, {"*.dup", "*.tie"}, 0));
+  table.emplace_back(made("HighDup", {}, {"*.dup"}, 5));
+  table.emplace_back(made("SecondTie", {}, {"*.tie"}, 0));
+  table.emplace_back(made("ByExtension", {}, {"*.both", "*.more"}, 1));
+  table.emplace_back(made("WholeSame", {}, {"both"}, 1));
+  table.emplace_back(made("WholeHigher", {}, {"more"}, 2));
+  return table;
+}
+
+TEST(Lookup, StepsInOrder) {
+  std::vector<Lexer> table = madeUpTable();
+  struct Case {
+    std::string_view word;
+    std::string_view found; // empty: none
+  };
+  const Case cases[] = {
+      {"gamma", "gamma"},     // 1. exact name, though an earlier lexer has it as alias
+      {"dual", "Early"},      // 2. exact alias
+      {"delta", "Aliased"},   // 2. exact alias beats a name differing in case
+      {"DELTA", "Delta"},     // 3. name regardless of case beats alias regardless of case
+      {"EPS", "Aliased"},     // 4. alias regardless of case
+      {"ext1", "Early"},      // 5. the word as an extension
+      {"x.ext1", "Early"},    //    ... or as a file name
+      {"Buildfile", "Early"}, //    a whole file name
+      {"dir/sub/Buildfile", "Early"},
+      {"C:\\dir\\x.ext1", "Early"}, //    directory parts ignored, either slash
+      {"EXT1", ""},                 //    patterns count letter case
+      {"dup", "HighDup"},           //    highest priority wins, whatever the order
+      {"tie", "LowDup"},            //    the earlier lexer on a tie
+      {"both", "ByExtension"},      //    the whole name replaces the extension's find...
+      {"more", "WholeHigher"},      //    ... only with a higher priority
+      {"nothing", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.word));
+    const Lexer* lexer = lookupLexerIn(table, c.word);
+    if (c.found.empty()) {
+      EXPECT_EQ(lexer, nullptr);
+    } else {
+      ASSERT_NE(lexer, nullptr);
+      EXPECT_EQ(lexer->name(), c.found);
+    }
+  }
+}
+
+TEST(Lookup, RegisteredNamesAliasesAndPatterns) {
+  struct Case {
+    std::string_view word;
+    std::string_view found;
+  };
+  const Case cases[] = {
+      {"Python", "Python"},
+      {"python", "Python"},
+      {"PY", "Python"},
+      {"py3", "Python"},
+      {"SConstruct", "Python"},
+      {"js", "JavaScript"},
+      {"mjs", "JavaScript"},
+      {"cjs", "JavaScript"},
+      {"node", "JavaScript"},
+      {"JavaScript", "JavaScript"},
+      {"ts", "TypeScript"},
+      {"tsx", "TypeScript"},
+      {"bash", "Bash"},
+      {"sh", "Bash"},
+      {"shell", "Bash"},
+      {"zsh", "Bash"},
+      {".bashrc", "Bash"},
+      {"console", "Bash Session"},
+      {"shell-session", "Bash Session"},
+      {"json", "JSON"},
+      {"jsonl", "JSON"},
+      {"text", "Plaintext"},
+      {"plaintext", "Plaintext"},
+      {"c", "C"},
+      {"C", "C"},
+      {"H", "C"},
+      {"foo.c", "C"},
+      {"foo.C", "C++"},
+      {"cpp", "C++"},
+      {"c++", "C++"},
+      {"go", "Go"},
+      {"golang", "Go"},
+      {"rust", "Rust"},
+      {"rs", "Rust"},
+      {"src/lib.rs", "Rust"},
+      {"diff", "Diff"},
+      {"patch", "Diff"},
+      {"fix.patch", "Diff"},
+      {"html", "HTML"},
+      {"page.xhtml", "HTML"}, // XML claims *.xhtml too, with a lower priority
+      {"xml", "XML"},
+      {"icon.svg", "XML"},
+      {"css", "CSS"},
+      {"java", "Java"},
+      {"cs", "C#"},
+      {"c#", "C#"},
+      {"sql", "SQL"},
+      {"postgresql", "SQL"},
+      {"yml", "YAML"},
+      {"toml", "TOML"},
+      {"Cargo.lock", "TOML"},
+      {"ini", "INI"},
+      {".editorconfig", "INI"},
+      {"Dockerfile", "Docker"},
+      {"Dockerfile.dev", "Docker"},
+      {"Makefile", "Makefile"},
+      {"GNUmakefile", "Makefile"},
+      {"md", "Markdown"},
+      {"docs/README.md", "Markdown"},
+      {"php", "PHP"},
+      {"index.php5", "PHP"},
+      {"no-such-language", ""},
+      {"go{linenos=true}", ""},
+      {"{linenos=true}", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.word));
+    const Lexer* lexer = lookupLexer(c.word);
+    if (c.found.empty()) {
+      EXPECT_EQ(lexer, nullptr);
+    } else {
+      ASSERT_NE(lexer, nullptr);
+      EXPECT_EQ(lexer->name(), c.found);
+    }
+  }
+}
+
+} // namespace
+} // namespace norla::highlight
