@@ -114,6 +114,8 @@ struct Case {
   std::size_t minimumN; // nesting cases start deep
   std::function<std::string(std::size_t n)> generate;
   std::function<AssertionResult(const std::string& html, std::size_t n)> check;
+  // The shape under the viewer's profile, for the dialect's own constructs.
+  std::function<AssertionResult(const std::string& html, std::size_t n)> viewerCheck = {};
 };
 
 // The whole input written back as one paragraph of text.
@@ -238,6 +240,72 @@ std::vector<Case> cases() {
        [](const std::string& html, std::size_t n) {
          return counts(html, {{"<ul>", 1}, {"<li>", n}, {"<p>a</p>", n}});
        }},
+      {"deep list, then blank lines", 1000,
+       [](std::size_t n) { return repeat("- ", n) + "a\n" + repeat("\n", n) + repeat(" \n", n); },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<ul>", n}, {"<li>", n}, {"</li>", n}});
+       }},
+      // The viewer's dialect: tables, strikethrough, extended autolinks, quotes.
+      {"table with a long row", 16,
+       [](std::size_t n) {
+         return repeat("a|", n) + "\n" + repeat("-|", n) + "\n" + repeat("b|", n);
+       },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<table>", 0}});
+       },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<table>", 1}, {"<th>", n}, {"<td>", n}});
+       }},
+      {"table with many rows", 16, [](std::size_t n) { return "a|b\n-|-\n" + repeat("x|y\n", n); },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<table>", 0}});
+       },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<table>", 1}, {"<tr>", n + 1}, {"<td>", 2 * n}});
+       }},
+      {"tilde openers ~a", 16, [](std::size_t n) { return repeat("~a ", n); },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<del>", 0}});
+       },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<del>", 0}});
+       }},
+      {"tilde runs of two and one ~~a~", 16, [](std::size_t n) { return repeat("~~a~ ", n); },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<del>", 0}});
+       },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<del>", n}, {"</del>", n}});
+       }},
+      {"long run of host characters", 16, [](std::size_t n) { return "http://" + repeat("a", n); },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<a ", 0}});
+       },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<a ", 0}});
+       }},
+      {"many web addresses www.a.b", 16, [](std::size_t n) { return repeat("www.a.b ", n); },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<a ", 0}});
+       },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<a href=", n}});
+       }},
+      {"e-mail candidates without a domain a@b", 16,
+       [](std::size_t n) { return repeat("a@b ", n); },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<a ", 0}});
+       },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<a ", 0}});
+       }},
+      {"quotes on one line \"a'", 16, [](std::size_t n) { return repeat("\"a' ", n); },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"&ldquo;", 0}});
+       },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"&ldquo;", n}});
+       }},
   };
 }
 
@@ -340,7 +408,9 @@ TEST(Pathological, TimeGrowsLinearlyAndOutputHasItsShape) {
   for (const Case& c : cases()) {
     if (only != nullptr && std::string_view(c.name).find(only) == std::string_view::npos) continue;
     SCOPED_TRACE(c.name);
-    std::size_t n = calibrate(c, plain);
+    // Sized by the slower profile, so that neither run leaves the sizes where
+    // memory traffic, not the algorithm, decides the time.
+    std::size_t n = calibrate(c, viewer);
     std::string small = c.generate(n);
     std::string large = c.generate(10 * n);
     for (const auto& [profile, converter] :
@@ -371,6 +441,9 @@ TEST(Pathological, TimeGrowsLinearlyAndOutputHasItsShape) {
       if (converter == &plain) {
         EXPECT_TRUE(c.check(smallHtml, n)) << "at n";
         EXPECT_TRUE(c.check(largeHtml, 10 * n)) << "at 10n";
+      } else if (c.viewerCheck) {
+        EXPECT_TRUE(c.viewerCheck(smallHtml, n)) << "at n";
+        EXPECT_TRUE(c.viewerCheck(largeHtml, 10 * n)) << "at 10n";
       }
     }
   }
