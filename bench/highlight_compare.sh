@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Times norla's highlighter against highlight.js on about 2 MB each of real
+# JavaScript, Python and C from this machine: best of 5 runs, in MB/s, both as
+# whole processes (norla-highlight; node bench/hljs_run.mjs) and inside the
+# process (highlight_bench; highlight.js's one call after a warm-up), with the
+# speed ratio norla/highlight.js per language.
+#   bench/highlight_compare.sh
+# NORLA_BUILD_DIR picks the build folder (default build/).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${NORLA_BUILD_DIR:-$root/build}"
+out="$root/bench/out"
+languages=(javascript python c)
+
+bash "$root/scripts/setup"
+if [[ ! -f "$build/build.ninja" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORLA_BENCH=ON >/dev/null
+fi
+cmake --build "$build" -j2 --target norla-highlight highlight_bench >/dev/null
+
+norla="$build/bench/norla-highlight"
+mkdir -p "$out"
+# The samples come from the same code highlight_bench builds its own with, so
+# the in-process and whole-process figures measure the same text.
+for language in "${languages[@]}"; do
+  "$norla" --sample "$language" >"$out/highlight-$language.tmp"
+  mv "$out/highlight-$language.tmp" "$out/highlight-$language.txt"
+done
+
+# Best wall time of 5 runs of "$@", in nanoseconds.
+bestOfFive() {
+  local best=0 start end
+  for _ in 1 2 3 4 5; do
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    if ((best == 0 || end - start < best)); then best=$((end - start)); fi
+  done
+  echo "$best"
+}
+
+# highlight.js over 5 processes: the best whole-process and the best
+# in-process time, in nanoseconds, as "PROCESS INSIDE".
+hljsBestOfFive() {
+  local language="$1" input="$2" bestProcess=0 bestInside=0 start end inside report
+  report="$(mktemp)"
+  for _ in 1 2 3 4 5; do
+    start=$(date +%s%N)
+    node "$root/bench/hljs_run.mjs" "$language" "$input" >/dev/null 2>"$report"
+    end=$(date +%s%N)
+    inside=$(awk '$1 == "highlight-ns" { print $2 }' "$report")
+    if ((bestProcess == 0 || end - start < bestProcess)); then bestProcess=$((end - start)); fi
+    if ((bestInside == 0 || inside < bestInside)); then bestInside=$inside; fi
+  done
+  grep -v '^highlight-ns ' "$report" >&2 || true
+  rm -f "$report"
+  echo "$bestProcess $bestInside"
+}
+
+# highlight_bench's best of 5 repetitions per language, in nanoseconds per pass
+# over the sample (wall time), as lines "LANGUAGE NS".
+benchReport="$(mktemp)"
+trap 'rm -f "$benchReport"' EXIT
+"$build/bench/highlight_bench" --benchmark_filter='^highlight/' --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=false --benchmark_format=csv 2>/dev/null |
+  awk -F, '
+    $1 ~ /^"?highlight\/[a-z]+"?$/ {
+      name = $1; gsub(/"|highlight\//, "", name)
+      scale = ($5 ~ /ms/) ? 1e6 : ($5 ~ /us/) ? 1e3 : ($5 ~ /ns/) ? 1 : 1e9
+      ns = $3 * scale
+      if (!(name in best) || ns < best[name]) best[name] = ns
+    }
+    END { for (name in best) printf "%s %.0f\n", name, best[name] }' >"$benchReport"
+
+mbPerSecond() { awk -v bytes="$1" -v ns="$2" 'BEGIN { printf "%.2f", bytes / (ns / 1e9) / 1e6 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
+
+echo "load average before timing: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+echo "highlight.js $(node -p "require('$root/node_modules/highlight.js/package.json').version"), node $(node --version)"
+for language in "${languages[@]}"; do
+  input="$out/highlight-$language.txt"
+  bytes=$(stat -c %s "$input")
+  tNorla=$(bestOfFive "$norla" "$language" "$input")
+  tNorlaInside=$(awk -v l="$language" '$1 == l { print $2 }' "$benchReport")
+  read -r tHljs tHljsInside < <(hljsBestOfFive "$language" "$input")
+  echo
+  echo "$language: $(awk -v b="$bytes" 'BEGIN { printf "%.2f MB", b / 1e6 }')"
+  printf "  %-16s process %8s MB/s   in-process %8s MB/s\n" norla-highlight \
+    "$(mbPerSecond "$bytes" "$tNorla")" \
+    "$([[ -n "$tNorlaInside" ]] && mbPerSecond "$bytes" "$tNorlaInside" || echo "-")"
+  printf "  %-16s process %8s MB/s   in-process %8s MB/s\n" highlight.js \
+    "$(mbPerSecond "$bytes" "$tHljs")" "$(mbPerSecond "$bytes" "$tHljsInside")"
+  printf "  speed norla/highlight.js: process %s   in-process %s   (above 1: norla faster)\n" \
+    "$(ratio "$tNorla" "$tHljs")" \
+    "$([[ -n "$tNorlaInside" ]] && ratio "$tNorlaInside" "$tHljsInside" || echo "-")"
+done

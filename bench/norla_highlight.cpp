@@ -1,0 +1,90 @@
+// norla-highlight: highlights one source file with the viewer's highlighter and
+// writes the block markup to standard output, for highlight_compare.sh; also
+// writes the benchmark's source samples.
+#include "highlight/block_format.h"
+#include "highlight/formatter.h"
+#include "highlight/lexer.h"
+#include "highlight/registry.h"
+#include "highlight_samples.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: norla-highlight LANGUAGE FILE\n"
+    "       norla-highlight --sample LANGUAGE\n"
+    "Highlights FILE as LANGUAGE (a fence's language word) and writes the markup\n"
+    "to standard output. With --sample, writes the benchmark's source sample for\n"
+    "LANGUAGE (javascript, python or c) instead.\n";
+
+bool writeAll(std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+         std::fflush(stdout) == 0;
+}
+
+// The whole file in one read; none when it cannot be read.
+std::optional<std::string> readFile(const char* path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec); // fails for non-files
+  std::ifstream stream(path, std::ios::binary);
+  if (ec || !stream) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  if (!stream.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return text;
+}
+
+int writeSample(std::string_view language) {
+  const auto sample = norla::bench::buildSample(language);
+  if (!sample) {
+    std::fprintf(stderr, "norla-highlight: no sample files for %.*s on this machine\n",
+                 static_cast<int>(language.size()), language.data());
+    return 1;
+  }
+  return writeAll(*sample) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
+    return 2;
+  }
+  const std::string_view first = argv[1];
+  if (first == "--sample") return writeSample(argv[2]);
+
+  const norla::highlight::Lexer* lexer = norla::highlight::lookupLexer(first);
+  if (lexer == nullptr) {
+    std::fprintf(stderr, "norla-highlight: no lexer for %s\n", argv[1]);
+    return 1;
+  }
+  const auto text = readFile(argv[2]);
+  if (!text) {
+    std::fprintf(stderr, "norla-highlight: cannot read %s\n", argv[2]);
+    return 1;
+  }
+
+  const auto tokens = lexer->tokenise(*text);
+  if (!tokens) {
+    std::fprintf(stderr, "norla-highlight: the %s lexer's rules cannot be prepared\n", argv[1]);
+    return 1;
+  }
+  std::string markup;
+  // The markup runs to several times the source; reserving beyond it costs
+  // nothing until touched and spares copying megabytes on growth.
+  markup.reserve(text->size() * 8 + 4096);
+  norla::highlight::formatHighlighted(tokens->tokens, norla::highlight::BlockFormat{}, markup);
+  if (!writeAll(markup)) {
+    std::fprintf(stderr, "norla-highlight: cannot write output\n");
+    return 1;
+  }
+  return 0;
+}
