@@ -27,6 +27,9 @@ import unittest
 
 NORLA = ""
 PORTAL = ""
+ARTIFACTS = ""  # screenshots kept for people to look at
+FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "page", "fixtures",
+                       "document.md")
 
 TOOLS = ["Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "import"]
 
@@ -424,6 +427,33 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(viewer.pixel(5, 5), GREEN)
         self.assertEqual(viewer.close(), 0)
 
+    def screenshot(self, viewer, name):
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        path = os.path.join(ARTIFACTS, name)
+        self.desktop.output(["import", "-silent", "-window", viewer.window, path])
+        self.assertGreater(os.path.getsize(path), 0)
+        return path
+
+    def test_stylesheet_screenshots_light_and_dark(self):
+        """The stylesheet's fixture in the real window, kept as screenshots in the artifacts
+        folder; the page background must differ between the two palettes."""
+        with open(FIXTURE, encoding="utf-8") as fixture:
+            text = PROBE + fixture.read()
+        light = self.start(self.document("style.md", text))
+        self.assertFalse(light.wait_loaded())
+        self.screenshot(light, "style-light.png")
+        light_background = light.pixel(300, 200)
+        self.assertEqual(light.close(), 0)
+
+        portal = self.desktop.spawn([PORTAL, "--scheme", "1"], stdin=subprocess.PIPE,
+                                    stdout=subprocess.PIPE, text=True)
+        self.assertEqual(Desktop.read_line(portal.stdout, "the stand-in portal"), "ready")
+        dark = self.start(self.document("style.md", text))
+        self.assertTrue(dark.wait_loaded())
+        self.screenshot(dark, "style-dark.png")
+        self.assertNotEqual(dark.pixel(300, 200), light_background)
+        self.assertEqual(dark.close(), 0)
+
     def test_large_document_shows(self):
         paragraph = "A paragraph of some length to fill the document with text. " * 8 + "\n\n"
         text = PROBE + "# Large\n\n" + paragraph * (5_000_000 // len(paragraph))
@@ -566,10 +596,11 @@ class StartupTest(unittest.TestCase):
 
 
 def main():
-    global NORLA, PORTAL
+    global NORLA, PORTAL, ARTIFACTS
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--norla")
     parser.add_argument("--portal")
+    parser.add_argument("--artifacts", default=os.path.join(tempfile.gettempdir(), "norla-artifacts"))
     parser.add_argument("--list", action="store_true")
     options, rest = parser.parse_known_args()
     if options.list:
@@ -577,7 +608,7 @@ def main():
             for name in unittest.defaultTestLoader.getTestCaseNames(case):
                 print(f"{case.__name__}.{name}")
         return 0
-    NORLA, PORTAL = options.norla, options.portal
+    NORLA, PORTAL, ARTIFACTS = options.norla, options.portal, options.artifacts
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
     if missing or not NORLA or not PORTAL:
         print(f"window_test: missing {missing or 'the --norla or --portal path'}", file=sys.stderr)
