@@ -768,6 +768,26 @@ void InlineRenderer::writeLinkStart(const Link& link, std::string& out) {
   }
 }
 
+// An autolink: its address as written, with "http://" or "mailto:" in front of
+// the href where the form asks for it (never a second "mailto:").
+void InlineRenderer::writeAutolink(std::string_view prefix, std::string_view address, int altDepth,
+                                   std::string& out) const {
+  if (altDepth > 0) {
+    escapeHtml(address, out);
+    return;
+  }
+  out.append("<a href=\"");
+  const bool hasMailto = address.size() >= 7 && (address[0] | 0x20) == 'm' &&
+                         (address[1] | 0x20) == 'a' && (address[2] | 0x20) == 'i' &&
+                         (address[3] | 0x20) == 'l' && (address[4] | 0x20) == 't' &&
+                         (address[5] | 0x20) == 'o' && address[6] == ':';
+  if (!(prefix == "mailto:" && hasMailto)) out.append(prefix);
+  escapeUrl(address, out);
+  out.append("\">");
+  escapeHtml(address, out);
+  out.append("</a>");
+}
+
 void InlineRenderer::write(std::string& out) {
   int altDepth = 0;
   const auto writeTitle = [&](const Link& link) {
@@ -789,19 +809,10 @@ void InlineRenderer::write(std::string& out) {
     case ItemKind::Text: escapeHtml(span, out); break;
     case ItemKind::Substitution: out.append(substitutions[item.data]); break;
     case ItemKind::ExtAutolink:
-      if (altDepth == 0) {
-        out.append("<a href=\"");
-        if (item.data == static_cast<size_t>(AutolinkForm::Web))
-          out.append("http://");
-        else if (item.data == static_cast<size_t>(AutolinkForm::Email))
-          out.append("mailto:");
-        escapeUrl(span, out);
-        out.append("\">");
-        escapeHtml(span, out);
-        out.append("</a>");
-      } else {
-        escapeHtml(span, out);
-      }
+      writeAutolink(item.data == static_cast<size_t>(AutolinkForm::Web)     ? "http://"
+                    : item.data == static_cast<size_t>(AutolinkForm::Email) ? "mailto:"
+                                                                            : "",
+                    span, altDepth, out);
       break;
     case ItemKind::TaskMarker:
       out.append(item.data ? "<input checked=\"\" disabled=\"\" type=\"checkbox\"> "
@@ -825,23 +836,8 @@ void InlineRenderer::write(std::string& out) {
       else
         escapeHtml(span, out);
       break;
-    case ItemKind::UriAutolink:
-    case ItemKind::EmailAutolink:
-      if (altDepth == 0) {
-        out.append("<a href=\"");
-        if (item.kind == ItemKind::EmailAutolink &&
-            !(span.size() >= 7 && (span[0] | 0x20) == 'm' && (span[1] | 0x20) == 'a' &&
-              (span[2] | 0x20) == 'i' && (span[3] | 0x20) == 'l' && (span[4] | 0x20) == 't' &&
-              (span[5] | 0x20) == 'o' && span[6] == ':'))
-          out.append("mailto:");
-        escapeUrl(span, out);
-        out.append("\">");
-        escapeHtml(span, out);
-        out.append("</a>");
-      } else {
-        escapeHtml(span, out);
-      }
-      break;
+    case ItemKind::UriAutolink: writeAutolink("", span, altDepth, out); break;
+    case ItemKind::EmailAutolink: writeAutolink("mailto:", span, altDepth, out); break;
     case ItemKind::Delimiter: writeDelimiter(delimiters_[item.data], altDepth, out); break;
     case ItemKind::OpenBracket: {
       if (item.data == none) {

@@ -133,6 +133,8 @@ private:
   void writeDelimiter(const Delimiter& d, int altDepth, std::string& out) const;
   void writeLinkStart(const Link& link, std::string& out);
   void writeCode(size_t start, size_t end, std::string& out) const;
+  void writeAutolink(std::string_view prefix, std::string_view address, int altDepth,
+                     std::string& out) const;
 };
 
 } // namespace norla::markdown
