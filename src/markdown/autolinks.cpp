@@ -2,6 +2,8 @@
 // backtracking matcher would (greedy, leftmost first), but in one pass each.
 #include "markdown/autolinks.h"
 
+#include "markdown/escape.h"
+
 #include <cstring>
 
 namespace norla::markdown {
@@ -32,11 +34,6 @@ bool isPathChar(char c, bool allowDollar) {
 
 bool isEmailLocalChar(char c) {
   return isAlnum(c) || (c != 0 && std::strchr(".!#$%&'*+/=?^_`{|}~-", c) != nullptr);
-}
-
-bool isAsciiPunctuation(char c) {
-  return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
-         (c >= '{' && c <= '~');
 }
 
 bool startsWith(std::string_view text, size_t pos, std::string_view prefix) {
@@ -162,7 +159,7 @@ AutolinkMatch matchExtendedAutolink(std::string_view text, size_t pos, size_t li
       return match;
     }
   }
-  if (isAsciiPunctuation(c)) return match;
+  if (isAsciiPunctuation(static_cast<unsigned char>(c))) return match;
   match.length = matchEmail(text, pos, lineEnd, memo);
   match.form = AutolinkForm::Email;
   return match;
