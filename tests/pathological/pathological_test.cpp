@@ -18,6 +18,7 @@
 #include <malloc.h>
 #endif
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <string>
 #include <vector>
 
@@ -173,29 +174,67 @@ std::string indentedList(std::size_t depth) {
   return out;
 }
 
+// Nesting as deep as the input allows: at 10n these reach a million levels.
+constexpr std::size_t kDeep = 100000;
+
+std::vector<Case> deepCases() {
+  return {
+      {"nested block quotes >>>", kDeep, [](std::size_t n) { return repeat(">", n) + " a"; },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<blockquote>", n}, {"</blockquote>", n}, {"<p>a</p>", 1}});
+       }},
+      {"nested lists on one line * * *", kDeep, [](std::size_t n) { return repeat("* ", n) + "a"; },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<ul>", n}, {"<li>", n}, {"</li>", n}, {"</ul>", n}});
+       }},
+      {"nested ordered lists 1. 1. 1.", kDeep, [](std::size_t n) { return repeat("1. ", n) + "a"; },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<ol>", n}, {"<li>", n}, {"</li>", n}, {"</ol>", n}});
+       }},
+      {"block quotes and lists > - > -", kDeep,
+       [](std::size_t n) { return repeat("> - ", n) + "a"; },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<blockquote>", n}, {"<ul>", n}, {"<li>", n}});
+       }},
+      {"nested brackets [[[a]]]", kDeep,
+       [](std::size_t n) { return repeat("[", n) + "a" + repeat("]", n); },
+       [](const std::string& html, std::size_t n) {
+         return sameText(html, paragraph(repeat("[", n) + "a" + repeat("]", n)));
+       }},
+      // Only the innermost brackets make a link: a link may not hold another.
+      {"nested links [a[a](b)](b)", kDeep,
+       [](std::size_t n) { return repeat("[a", n) + repeat("](b)", n); },
+       [](const std::string& html, std::size_t n) {
+         return sameText(html, "<p>" + repeat("[a", n - 1) + "<a href=\"b\">a</a>" +
+                                   repeat("](b)", n - 1) + "</p>\n");
+       }},
+      // Images may hold images; the description keeps only their text.
+      {"nested images ![![a](b)](b)", kDeep,
+       [](std::size_t n) { return repeat("![", n) + "a" + repeat("](b)", n); },
+       [](const std::string& html, std::size_t) {
+         return sameText(html, "<p><img src=\"b\" alt=\"a\"></p>\n");
+       }},
+      {"nested emphasis runs **a**", kDeep,
+       [](std::size_t n) { return repeat("*", 2 * n) + "a" + repeat("*", 2 * n); },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<strong>", n}, {"</strong>", n}, {"<em>", 0}});
+       }},
+      {"nested emphasis runs _a_", kDeep,
+       [](std::size_t n) { return repeat("_", n) + "a" + repeat("_", n); },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<strong>", n / 2}, {"<em>", n % 2}, {"a", 1}});
+       }},
+  };
+}
+
 std::vector<Case> cases() {
   return {
       textCase("nested brackets [[[]]]",
                [](std::size_t n) { return repeat("[", n) + repeat("]", n); }),
-      textCase("nested brackets [[[a]]]",
-               [](std::size_t n) { return repeat("[", n) + "a" + repeat("]", n); }),
-      {"nested block quotes >>>", 10000, [](std::size_t n) { return repeat(">", n) + " a"; },
-       [](const std::string& html, std::size_t n) {
-         return counts(html, {{"<blockquote>", n}, {"</blockquote>", n}, {"<p>a</p>", 1}});
-       }},
-      {"nested lists on one line * * *", 10000, [](std::size_t n) { return repeat("* ", n) + "a"; },
-       [](const std::string& html, std::size_t n) {
-         return counts(html, {{"<ul>", n}, {"<li>", n}, {"</li>", n}, {"</ul>", n}});
-       }},
       {"nested lists, indented (n bytes)", 10000,
        [](std::size_t n) { return indentedList(squareRoot(n)); },
        [](const std::string& html, std::size_t n) {
          return counts(html, {{"<ul>", squareRoot(n)}, {"<li>", squareRoot(n)}});
-       }},
-      {"block quotes and lists > - > -", 10000,
-       [](std::size_t n) { return repeat("> - ", n) + "a"; },
-       [](const std::string& html, std::size_t n) {
-         return counts(html, {{"<blockquote>", n}, {"<ul>", n}, {"<li>", n}});
        }},
       textCase("emphasis openers *a", [](std::size_t n) { return repeat("*a ", n); }),
       textCase("emphasis openers _a", [](std::size_t n) { return repeat("_a ", n); }),
@@ -405,7 +444,9 @@ TEST(Pathological, TimeGrowsLinearlyAndOutputHasItsShape) {
               "t(10n) ms", "ratio");
   // NORLA_PATHOLOGICAL=text runs only the cases whose name contains text.
   const char* only = std::getenv("NORLA_PATHOLOGICAL");
-  for (const Case& c : cases()) {
+  std::vector<Case> all = cases();
+  for (Case& c : deepCases()) all.push_back(std::move(c));
+  for (const Case& c : all) {
     if (only != nullptr && std::string_view(c.name).find(only) == std::string_view::npos) continue;
     SCOPED_TRACE(c.name);
     // Sized by the slower profile, so that neither run leaves the sizes where
@@ -445,6 +486,51 @@ TEST(Pathological, TimeGrowsLinearlyAndOutputHasItsShape) {
         EXPECT_TRUE(c.viewerCheck(smallHtml, n)) << "at n";
         EXPECT_TRUE(c.viewerCheck(largeHtml, 10 * n)) << "at 10n";
       }
+    }
+  }
+}
+
+// Runs `work` on a thread with a 1 MiB stack, the main thread's stack size on
+// Windows: conversion must not need stack in proportion to the nesting.
+void onSmallStack(const std::function<void()>& work) {
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, std::size_t{1} << 20), 0);
+  pthread_t thread;
+  auto run = [](void* argument) -> void* {
+    (*static_cast<const std::function<void()>*>(argument))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+// A million levels of each kind of nesting, in both profiles, on a small stack.
+// This runs under the sanitizers too, whose larger stack frames would make any
+// recursion overflow sooner.
+TEST(Pathological, MillionDeepNesting) {
+  constexpr std::size_t kMillion = 1000000;
+  Converter plain;
+  Converter viewer;
+  viewer.options = {.tables = true,
+                    .strikethrough = true,
+                    .extendedAutolinks = true,
+                    .taskLists = true,
+                    .typographer = true,
+                    .headingIds = true};
+  for (const Case& c : deepCases()) {
+    SCOPED_TRACE(c.name);
+    std::string input = c.generate(kMillion);
+    for (const auto& [profile, converter] :
+         {std::pair<const char*, const Converter*>{"plain", &plain}, {"viewer", &viewer}}) {
+      SCOPED_TRACE(profile);
+      std::string html;
+      bool failed = true;
+      onSmallStack([&] { failed = converter->convert(input, html).has_value(); });
+      EXPECT_FALSE(failed);
+      EXPECT_TRUE(c.check(html, kMillion));
     }
   }
 }
