@@ -22,6 +22,8 @@
 #else
 #include <cerrno>
 #include <climits>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -567,6 +569,28 @@ std::string folderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// A save killed between creating its temporary file and renaming it leaves that file behind.
+// Such files are removed by a later save once they are old enough that no other running viewer
+// can still be writing them.
+void removeStaleTemporaries(const std::string& folder, const std::string& name) {
+  constexpr time_t kStaleSeconds = 60;
+  const std::string prefix = "." + name + ".";
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return;
+  time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(listing)) {
+    std::string_view entryName(entry->d_name);
+    // mkstemp's names: the prefix and six characters.
+    if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix)) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && now - info.st_mtime > kStaleSeconds) {
+      ::unlinkat(::dirfd(listing), entry->d_name, 0);
+    }
+  }
+  ::closedir(listing);
+}
+
 // Writes a temporary file beside the target and renames it over the target, so that a reader
 // never sees a half-written file and an interrupted save leaves the old one intact.
 void writeFileAtomically(const std::string& path, std::string_view content) {
@@ -606,7 +630,17 @@ void writeFileAtomically(const std::string& path, std::string_view content) {
   bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return;
+  }
+  // The rename itself reaches the disk only with the folder.
+  int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
+  removeStaleTemporaries(folder, name);
 }
 
 // Joins a base folder and a relative path without doubling the separator.

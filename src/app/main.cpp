@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -40,6 +41,11 @@ int windowSide(int64_t side) {
 int main(int argc, char** argv) {
   using namespace norla;
 
+#ifdef SIGXFSZ
+  // Beyond a file-size limit a write then fails like one on a full disk, which saving the
+  // settings survives, instead of the signal ending the viewer.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   page::darkMode = isSystemDark();
   app::Config settings = app::loadConfig();
   page::pageZoom = settings.Zoom;

@@ -4,11 +4,20 @@
 #include "app/config.h"
 #include "app_test_support.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace norla::app {
 
@@ -350,6 +359,82 @@ TEST_F(SettingsTest, FailedSavesLeaveNothingBehind) {
   saveConfig(1200, 1000, 2);
   EXPECT_EQ(readFile(temp_ / "plain"), "x");
   EXPECT_EQ(loadConfig(), defaultConfig);
+}
+
+// A save killed at any moment leaves either the old file or the new one, never a file that reads
+// back as defaults. The child saves in a loop; it is killed after a varying delay many times.
+TEST_F(SettingsTest, SaveKilledAtAnyMomentLeavesAGoodFile) {
+  saveConfig(1000, 1000, 2);
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int64_t width = 1001;; ++width) saveConfig(width, 1000, 2);
+    }
+    // Up to 3 ms: long enough for several saves, short enough to land inside one.
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    Config read = loadConfig();
+    ASSERT_NE(read, defaultConfig) << "round " << round << ": " << readFile(file()).value_or("");
+    ASSERT_GE(read.Width, 1000);
+    EXPECT_EQ(read.Height, 1000);
+    EXPECT_EQ(read.Zoom, 2);
+  }
+  // A kill between creating the temporary file and renaming it leaves that file behind; it never
+  // takes the settings file's place. A later save removes such files once they are a minute old,
+  // and only those.
+  std::vector<std::string> leftovers;
+  for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+    if (entry.path().filename() != "config.json") leftovers.push_back(entry.path());
+  }
+  std::printf("kills that left a temporary file: %zu of 300\n", leftovers.size());
+  if (leftovers.empty()) return;
+  for (size_t i = 1; i < leftovers.size(); ++i) {
+    std::filesystem::last_write_time(leftovers[i], std::filesystem::file_time_type::clock::now() -
+                                                       std::chrono::minutes(2));
+  }
+  writeFile(folder() + "/.config.json.unrel", "not ours: other name length");
+  std::filesystem::last_write_time(folder() + "/.config.json.unrel",
+                                   std::filesystem::file_time_type::clock::now() -
+                                       std::chrono::minutes(2));
+  saveConfig(1000, 1000, 2);
+  std::vector<std::string> kept = {".config.json.unrel", "config.json",
+                                   std::filesystem::path(leftovers[0]).filename()};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(listFolder(folder()), kept[0] + " " + kept[1] + " " + kept[2]);
+}
+
+// A full disk, made by a file-size limit in a child process: the write fails, the old file stays
+// whole and no temporary file is left behind.
+TEST_F(SettingsTest, SaveOnAFullDiskKeepsTheOldFile) {
+  const std::string old = R"({"width":1200,"height":1000,"zoom":2})";
+  store(old);
+  for (rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{20}}) {
+    SCOPED_TRACE(limit);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Past the limit a write fails with EFBIG instead of the process being killed.
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit fileSize{limit, limit};
+      if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) ::_exit(125);
+      saveConfig(1300, 1000, 3);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(file()), old);
+    EXPECT_EQ(listFolder(folder()), "config.json");
+  }
+  // Room again: the next save goes through.
+  saveConfig(1300, 1000, 3);
+  EXPECT_EQ(loadConfig(), (Config{1300, 1000, 3}));
 }
 
 TEST_F(SettingsTest, SymlinkedFileIsReplacedWhereItPoints) {

@@ -15,6 +15,7 @@ import argparse
 import http.server
 import os
 import re
+import resource
 import select
 import shutil
 import signal
@@ -411,6 +412,32 @@ class WindowTest(unittest.TestCase):
         again.wait_loaded()
         self.assertEqual(again.size(), (400, 300))
         self.assertEqual(again.close(), 0)
+
+    def test_full_disk_keeps_the_viewer_running_and_the_old_file(self):
+        old = b'{"width":700,"height":500,"zoom":1}'
+        self.write_settings(old)
+        viewer = self.start(self.document("notes.md", PROBE + "# Full\n"))
+        viewer.wait_loaded()
+        # The disk fills up: from now on no file of the viewer's may grow, so every save fails.
+        # (Set after the start, because the engine's own start-up needs to write.)
+        resource.prlimit(viewer.process.pid, resource.RLIMIT_FSIZE, (0, resource.RLIM_INFINITY))
+        viewer.desktop.output(["xdotool", "windowsize", viewer.window, "750", "550"])
+        wait_for("the new size", lambda: viewer.size() == (750, 550), LOAD_TIMEOUT)
+        viewer.key("ctrl+equal")
+        # The zoom is applied although it cannot be saved: the 40-pixel probe grows.
+        wait_for("the probe at zoom 1.1", lambda: viewer.pixel(42, 42) == BLUE, LOAD_TIMEOUT)
+        # Longer than the size reporter's quiet time, so that its save has been tried too.
+        time.sleep(1.5)
+        self.assertIsNone(viewer.process.poll(), viewer.output_so_far())
+        self.assertEqual(self.read_settings(), old)
+        self.assertEqual(os.listdir(os.path.dirname(self.settings)), ["config.json"])
+
+        # Room again: the next save writes the values the viewer kept in memory.
+        resource.prlimit(viewer.process.pid, resource.RLIMIT_FSIZE,
+                         (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":750,"height":550,"zoom":1.2100000000000002}')
+        self.assertEqual(viewer.close(), 0)
 
     def test_dark_system_gives_dark_page_and_title_bar_follows(self):
         portal = self.desktop.spawn([PORTAL, "--scheme", "1"], stdin=subprocess.PIPE,
