@@ -63,6 +63,21 @@ std::optional<ClassMatch> matchClass(std::string_view pattern, std::size_t open,
 } // namespace
 
 bool wildcardMatch(std::string_view pattern, std::string_view name) {
+  // Most file-name patterns are "*" and ASCII text ("*.py"): a suffix test. ASCII never continues
+  // a multi-byte character, so the suffix always starts on a character boundary. This keeps a very
+  // long language word from costing a full scan per pattern.
+  if (!pattern.empty() && pattern[0] == '*') {
+    std::string_view rest = pattern.substr(1);
+    bool plainAscii = true;
+    for (char c : rest) {
+      if (c == '*' || c == '?' || c == '[' || static_cast<unsigned char>(c) >= 0x80) {
+        plainAscii = false;
+        break;
+      }
+    }
+    if (plainAscii) return name.ends_with(rest);
+  }
+
   std::size_t p = 0;
   std::size_t n = 0;
   std::size_t starPattern = std::string_view::npos;

@@ -44,6 +44,10 @@ TEST(Wildcard, Patterns) {
       {"*a*b*c", "xxaxxbxxbxxd", false},
       {"a*a*a*a*a*b", std::string_view("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"), false},
       {"Dockerfile.*", "Dockerfile.dev", true},
+      {"*.c", "\xc3\xa9.c", true}, // multi-byte characters before a plain suffix
+      {"*.c", "\xc3.c", true},     // a byte that starts no character stands for itself
+      {"*", "\xc3\xa9", true},
+      {"*\xa9", "\xc3\xa9", false}, // half a character never matches
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pattern) + " ~ " + std::string(c.name));
