@@ -348,6 +348,18 @@ std::vector<Case> cases() {
   };
 }
 
+// The viewer's dialect: every extension on.
+Converter viewerProfile() {
+  Converter viewer;
+  viewer.options = {.tables = true,
+                    .strikethrough = true,
+                    .extendedAutolinks = true,
+                    .taskLists = true,
+                    .typographer = true,
+                    .headingIds = true};
+  return viewer;
+}
+
 // CPU time of this thread: on a busy machine a long run is preempted more
 // often than a short one, which would skew wall-clock ratios.
 double threadSeconds() {
@@ -433,13 +445,7 @@ void keepFreedMemory() {
 TEST(Pathological, TimeGrowsLinearlyAndOutputHasItsShape) {
   keepFreedMemory();
   Converter plain;
-  Converter viewer;
-  viewer.options = {.tables = true,
-                    .strikethrough = true,
-                    .extendedAutolinks = true,
-                    .taskLists = true,
-                    .typographer = true,
-                    .headingIds = true};
+  Converter viewer = viewerProfile();
   std::printf("%-44s %-7s %9s %10s %10s %10s %10s\n", "case", "profile", "n", "bytes(n)", "t(n) ms",
               "t(10n) ms", "ratio");
   // NORLA_PATHOLOGICAL=text runs only the cases whose name contains text.
@@ -513,13 +519,7 @@ void onSmallStack(const std::function<void()>& work) {
 TEST(Pathological, MillionDeepNesting) {
   constexpr std::size_t kMillion = 1000000;
   Converter plain;
-  Converter viewer;
-  viewer.options = {.tables = true,
-                    .strikethrough = true,
-                    .extendedAutolinks = true,
-                    .taskLists = true,
-                    .typographer = true,
-                    .headingIds = true};
+  Converter viewer = viewerProfile();
   for (const Case& c : deepCases()) {
     SCOPED_TRACE(c.name);
     std::string input = c.generate(kMillion);
