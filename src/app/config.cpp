@@ -2,6 +2,8 @@
 // and an atomic replace of the file (POSIX here, Win32 under _WIN32).
 #include "app/config.h"
 
+#include "app/json_scanner.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -40,20 +42,6 @@ namespace {
 
 enum class Field { None, Width, Height, Zoom };
 
-bool isJsonSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 char asciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -75,273 +63,76 @@ Field fieldNamed(std::string_view name) {
 
 class Reader {
 public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  explicit Reader(std::string_view text) : scan_(text) {}
 
   // The decoded record before validation, or nullopt on a syntax or decoding failure.
   std::optional<Config> read() {
     Config config{0, 0, 0};
     bool decoded = true;
-    skipSpace();
-    if (peek() == '{') {
+    scan_.skipSpace();
+    if (scan_.peek() == '{') {
       if (!readObject(config, decoded)) return std::nullopt;
-    } else if (text_.substr(pos_, 4) == "null") {
-      pos_ += 4; // null decodes to nothing: all fields stay zero
+    } else if (scan_.consumeWord("null")) {
+      // null decodes to nothing: all fields stay zero
     } else {
-      if (!skipValue()) return std::nullopt;
+      if (!scan_.skipValue()) return std::nullopt;
       decoded = false; // any other top-level kind cannot fill the record
     }
-    skipSpace();
-    if (pos_ != text_.size() || !decoded) return std::nullopt;
+    scan_.skipSpace();
+    if (!scan_.atEnd() || !decoded) return std::nullopt;
     return config;
   }
 
 private:
-  char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
-
-  bool consume(char c) {
-    if (peek() != c) return false;
-    ++pos_;
-    return true;
-  }
-
-  void skipSpace() {
-    while (pos_ < text_.size() && isJsonSpace(text_[pos_])) ++pos_;
-  }
-
   bool readObject(Config& config, bool& decoded) {
-    ++pos_; // '{'
-    skipSpace();
-    if (consume('}')) return true;
+    scan_.consume('{');
+    scan_.skipSpace();
+    if (scan_.consume('}')) return true;
     std::string name;
     for (;;) {
       name.clear();
-      if (!readString(&name)) return false;
-      skipSpace();
-      if (!consume(':')) return false;
-      skipSpace();
+      if (!scan_.readString(&name)) return false;
+      scan_.skipSpace();
+      if (!scan_.consume(':')) return false;
+      scan_.skipSpace();
       Field field = fieldNamed(name);
       if (field == Field::None) {
-        if (!skipValue()) return false;
+        if (!scan_.skipValue()) return false;
       } else if (!readMember(field, config, decoded)) {
         return false;
       }
-      skipSpace();
-      if (consume('}')) return true;
-      if (!consume(',')) return false;
-      skipSpace();
+      scan_.skipSpace();
+      if (scan_.consume('}')) return true;
+      if (!scan_.consume(',')) return false;
+      scan_.skipSpace();
     }
   }
 
   // Syntax failures return false; a value of the wrong kind only clears `decoded`, because the
   // rest of the text must still pass the syntax check.
   bool readMember(Field field, Config& config, bool& decoded) {
-    if (text_.substr(pos_, 4) == "null") {
-      pos_ += 4; // null leaves the field as it is
-      return true;
-    }
-    char c = peek();
-    if (c != '-' && !isDigit(c)) {
-      if (!skipValue()) return false;
+    if (scan_.consumeWord("null")) return true; // null leaves the field as it is
+    if (!scan_.nextIsNumber()) {
+      if (!scan_.skipValue()) return false;
       decoded = false;
       return true;
     }
     std::string_view number;
-    if (!scanNumber(number)) return false;
-    bool ok = field == Field::Zoom
-                  ? decodeZoom(number, config.Zoom)
-                  : decodeSize(number, field == Field::Width ? config.Width : config.Height);
-    if (!ok) decoded = false;
-    return true;
-  }
-
-  // Width and height are plain integers: no fraction, no exponent, within int64.
-  static bool decodeSize(std::string_view number, int64_t& out) {
-    if (number.find_first_of(".eE") != std::string_view::npos) return false;
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec != std::errc() || end != number.data() + number.size()) return false;
-    out = value;
-    return true;
-  }
-
-  // Any JSON number within the range of a double; one too small to represent reads as zero.
-  static bool decodeZoom(std::string_view number, double& out) {
-    double value = 0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc() && end == number.data() + number.size()) {
-      out = value;
-      return true;
-    }
-    if (ec != std::errc::result_out_of_range || !underflows(number)) return false;
-    out = number.front() == '-' ? -0.0 : 0.0;
-    return true;
-  }
-
-  // Whether a grammatical JSON number that did not fit a double is below the smallest magnitude
-  // rather than beyond the largest: its decimal order of magnitude is negative.
-  static bool underflows(std::string_view number) {
-    size_t i = number.front() == '-' ? 1 : 0;
-    int64_t order = 0; // position of the first non-zero digit relative to the decimal point
-    bool seenNonZero = false;
-    int64_t integerDigits = 0;
-    for (; i < number.size() && isDigit(number[i]); ++i) {
-      if (seenNonZero || number[i] != '0') {
-        seenNonZero = true;
-        ++integerDigits;
-      }
-    }
-    if (seenNonZero) order = integerDigits - 1;
-    if (i < number.size() && number[i] == '.') {
-      int64_t fractionIndex = 0;
-      for (++i; i < number.size() && isDigit(number[i]); ++i) {
-        ++fractionIndex;
-        if (!seenNonZero && number[i] != '0') {
-          seenNonZero = true;
-          order = -fractionIndex;
-        }
-      }
-    }
-    if (!seenNonZero) return true;
-    int64_t exponent = 0;
-    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
-      ++i;
-      bool negative = false;
-      if (number[i] == '+' || number[i] == '-') negative = number[i++] == '-';
-      constexpr int64_t cap = int64_t{1} << 40; // far beyond any double, small enough to add
-      for (; i < number.size(); ++i) {
-        exponent = std::min(exponent * 10 + (number[i] - '0'), cap);
-      }
-      if (negative) exponent = -exponent;
-    }
-    return order + exponent < 0;
-  }
-
-  // number = [ "-" ] ( "0" / [1-9] *DIGIT ) [ "." 1*DIGIT ] [ ( "e" / "E" ) [ "+" / "-" ] 1*DIGIT ]
-  bool scanNumber(std::string_view& number) {
-    size_t start = pos_;
-    consume('-');
-    if (consume('0')) {
-    } else if (isDigit(peek())) {
-      while (isDigit(peek())) ++pos_;
+    if (!scan_.scanNumber(number)) return false;
+    // Width and height are whole numbers within int64; the zoom any number within a double's range.
+    if (field == Field::Zoom) {
+      std::optional<double> zoom = jsonDouble(number);
+      if (zoom) config.Zoom = *zoom;
+      decoded = decoded && zoom.has_value();
     } else {
-      return false;
+      std::optional<int64_t> side = jsonInteger(number);
+      if (side) (field == Field::Width ? config.Width : config.Height) = *side;
+      decoded = decoded && side.has_value();
     }
-    if (consume('.')) {
-      if (!isDigit(peek())) return false;
-      while (isDigit(peek())) ++pos_;
-    }
-    if (peek() == 'e' || peek() == 'E') {
-      ++pos_;
-      if (peek() == '+' || peek() == '-') ++pos_;
-      if (!isDigit(peek())) return false;
-      while (isDigit(peek())) ++pos_;
-    }
-    number = text_.substr(start, pos_ - start);
     return true;
   }
 
-  // A string at pos_; with `out`, its decoded bytes. Bytes from 0x80 up pass unchecked, as the
-  // settings file is ASCII and other strings are skipped anyway.
-  bool readString(std::string* out) {
-    if (!consume('"')) return false;
-    for (;;) {
-      if (pos_ >= text_.size()) return false;
-      char c = text_[pos_++];
-      if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20) return false;
-      if (c != '\\') {
-        if (out) out->push_back(c);
-        continue;
-      }
-      if (pos_ >= text_.size()) return false;
-      char e = text_[pos_++];
-      char plain = '\0';
-      switch (e) {
-      case '"': plain = '"'; break;
-      case '\\': plain = '\\'; break;
-      case '/': plain = '/'; break;
-      case 'b': plain = '\b'; break;
-      case 'f': plain = '\f'; break;
-      case 'n': plain = '\n'; break;
-      case 'r': plain = '\r'; break;
-      case 't': plain = '\t'; break;
-      case 'u': {
-        if (text_.size() - pos_ < 4) return false;
-        unsigned code = 0;
-        for (int k = 0; k < 4; ++k) {
-          int h = hexValue(text_[pos_++]);
-          if (h < 0) return false;
-          code = code * 16 + static_cast<unsigned>(h);
-        }
-        // Only ASCII can match a field name, so other code points need no exact decoding.
-        if (out) out->push_back(code < 0x80 ? static_cast<char>(code) : '\x80');
-        continue;
-      }
-      default: return false;
-      }
-      if (out) out->push_back(plain);
-    }
-  }
-
-  // Checks one value of any kind and moves past it. Iterative, so deep nesting cannot exhaust the
-  // stack.
-  bool skipValue() {
-    std::vector<char> open; // '{' or '[' for each container entered
-    for (;;) {
-      skipSpace();
-      char c = peek();
-      bool valueDone = true;
-      if (c == '{' || c == '[') {
-        ++pos_;
-        skipSpace();
-        char close = c == '{' ? '}' : ']';
-        if (!consume(close)) {
-          open.push_back(c);
-          if (c == '{' && !readMemberName()) return false;
-          valueDone = false;
-        }
-      } else if (c == '"') {
-        if (!readString(nullptr)) return false;
-      } else if (c == '-' || isDigit(c)) {
-        std::string_view ignored;
-        if (!scanNumber(ignored)) return false;
-      } else if (!skipLiteral()) {
-        return false;
-      }
-      if (!valueDone) continue;
-      // After a value: close finished containers, or move to the next element.
-      for (;;) {
-        if (open.empty()) return true;
-        skipSpace();
-        if (consume(',')) {
-          if (open.back() == '{' && !readMemberName()) return false;
-          break;
-        }
-        if (!consume(open.back() == '{' ? '}' : ']')) return false;
-        open.pop_back();
-      }
-    }
-  }
-
-  bool readMemberName() {
-    skipSpace();
-    if (!readString(nullptr)) return false;
-    skipSpace();
-    return consume(':');
-  }
-
-  bool skipLiteral() {
-    for (std::string_view literal : {"true", "false", "null"}) {
-      if (text_.substr(pos_, literal.size()) == literal) {
-        pos_ += literal.size();
-        return true;
-      }
-    }
-    return false;
-  }
-
-  std::string_view text_;
-  size_t pos_ = 0;
+  JsonScanner scan_;
 };
 
 Config validated(Config config) {
