@@ -10,13 +10,25 @@ namespace {
 
 constexpr std::string_view kPreOpen = "<pre tabindex=\"0\" class=\"chroma\">";
 
-bool isMarked(const BlockFormat& format, std::int64_t number) {
-  for (const LineRange& range : format.highlightedRanges) {
-    if (range.first > number) break; // sorted by first
-    if (number <= range.last) return true;
+// Answers whether a line is marked, asked in increasing line order: each range (sorted by
+// first) is looked at once per pass, so a long block with many ranges stays linear.
+class Marks {
+public:
+  explicit Marks(const BlockFormat& format) : ranges_(format.highlightedRanges) {}
+  bool at(std::int64_t number) {
+    for (; next_ < ranges_.size() && ranges_[next_].first <= number; ++next_) {
+      reach_ = started_ ? std::max(reach_, ranges_[next_].last) : ranges_[next_].last;
+      started_ = true;
+    }
+    return started_ && number <= reach_;
   }
-  return false;
-}
+
+private:
+  const std::vector<LineRange>& ranges_;
+  std::size_t next_ = 0;
+  bool started_ = false;
+  std::int64_t reach_ = 0; // the largest last of the ranges begun so far
+};
 
 // Writes numbers padded on the left to the width of the block's largest.
 class Numbers {
@@ -55,12 +67,13 @@ void appendCode(std::span<const Token> tokens, const BlockFormat& format, const 
   out += "<code>";
   std::size_t line = 0;
   bool open = false;
+  Marks marks(format);
   for (const Token& token : tokens) {
     std::string_view rest = token.text;
     while (!rest.empty()) {
       if (!open) {
-        out += isMarked(format, numbers.number(line)) ? "<span class=\"line hl\">"
-                                                      : "<span class=\"line\">";
+        out +=
+            marks.at(numbers.number(line)) ? "<span class=\"line hl\">" : "<span class=\"line\">";
         if (inlineNumbers) {
           out += "<span class=\"ln\">";
           numbers.append(line, out);
@@ -127,8 +140,9 @@ void formatHighlighted(std::span<const Token> tokens, const BlockFormat& format,
   }
   out += "<div class=\"chroma\">\n<table class=\"lntable\"><tr><td class=\"lntd\">\n";
   out += kPreOpen;
+  Marks marks(format);
   for (std::size_t line = 0; line < lineCount; ++line) {
-    bool marked = isMarked(format, numbers.number(line));
+    bool marked = marks.at(numbers.number(line));
     if (marked) out += "<span class=\"hl\">";
     out += "<span class=\"lnt\">";
     numbers.append(line, out);

@@ -1,6 +1,9 @@
-// The exact markup of the off, inline and table layouts.
+// The exact markup of the off, inline and table layouts, which lines are marked, and the cost
+// of marking many lines.
 #include "highlight/formatter.h"
 
+#include <algorithm>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace norla::highlight {
@@ -115,6 +118,96 @@ TEST(Formatter, InlineNumbersAndMarkedLines) {
   EXPECT_NE(out.find("<span class=\"ln\">-1</span>"), std::string::npos);
   EXPECT_NE(out.find("<span class=\"ln\">0</span>"), std::string::npos);
   EXPECT_NE(out.find("<span class=\"ln\">1</span>"), std::string::npos);
+}
+
+// Which of the lines are marked, "x" for marked and "." for not, read from the markup.
+std::string markedLines(const std::vector<Token>& tokens, const BlockFormat& blockFormat) {
+  std::string out = format(tokens, blockFormat);
+  std::string marks;
+  for (std::size_t at = out.find("<span class=\"line"); at != std::string::npos;
+       at = out.find("<span class=\"line", at + 1)) {
+    marks += out.compare(at, 22, "<span class=\"line hl\">") == 0 ? 'x' : '.';
+  }
+  return marks;
+}
+
+TEST(Formatter, MarkedLines) {
+  struct Case {
+    std::string_view name;
+    std::int64_t firstLineNumber;
+    std::vector<LineRange> ranges; // sorted by first, as BlockFormat keeps them
+    std::string_view expected;     // for six lines
+  };
+  const Case cases[] = {
+      {"none", 1, {}, "......"},
+      {"one line and a range", 1, {{2, 2}, {4, 5}}, ".x.xx."},
+      {"a range inside an earlier one", 1, {{1, 5}, {2, 3}}, "xxxxx."},
+      {"overlapping ranges", 1, {{1, 2}, {2, 4}, {3, 3}}, "xxxx.."},
+      {"a reversed range marks nothing", 1, {{3, 2}, {5, 5}}, "....x."},
+      {"ranges before and after the block", 1, {{-9, -1}, {7, 9}}, "......"},
+      {"a range reaching into the block", 1, {{-9, 2}}, "xx...."},
+      {"shown numbers from 10", 10, {{11, 12}, {15, 99}}, ".xx..x"},
+      {"negative numbers", -3, {{-2, -1}, {1, 1}}, ".xx.x."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    for (LineNumbers layout : {LineNumbers::Off, LineNumbers::Inline, LineNumbers::Table}) {
+      BlockFormat blockFormat;
+      blockFormat.lineNumbers = layout;
+      blockFormat.firstLineNumber = c.firstLineNumber;
+      blockFormat.highlightedRanges = c.ranges;
+      EXPECT_EQ(markedLines(numbered(6), blockFormat), c.expected);
+      if (layout == LineNumbers::Table) {
+        // The number column marks the same lines.
+        std::string out = format(numbered(6), blockFormat);
+        std::size_t count = 0;
+        for (std::size_t at = out.find("<span class=\"hl\">"); at != std::string::npos;
+             at = out.find("<span class=\"hl\">", at + 1)) {
+          ++count;
+        }
+        EXPECT_EQ(count,
+                  static_cast<std::size_t>(std::count(c.expected.begin(), c.expected.end(), 'x')));
+      }
+    }
+  }
+}
+
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The fastest of a few runs, in CPU seconds, of writing n lines with n one-line ranges (a
+// fence's hl_lines listing every line); the ranges end halfway, so later lines are unmarked.
+double timeMarkedBlock(std::size_t n) {
+  std::string text(n, '\n');
+  const std::vector<Token> tokens{{Text, text}};
+  BlockFormat blockFormat;
+  blockFormat.lineNumbers = LineNumbers::Table;
+  for (std::size_t i = 1; i <= n / 2; ++i) {
+    const auto line = static_cast<std::int64_t>(i);
+    blockFormat.highlightedRanges.push_back({line, line});
+    blockFormat.highlightedRanges.push_back({line, line});
+  }
+  double best = 1e300;
+  for (int run = 0; run < 3; ++run) {
+    std::string out;
+    double start = threadSeconds();
+    formatHighlighted(tokens, blockFormat, out);
+    best = std::min(best, threadSeconds() - start);
+  }
+  return best;
+}
+
+// Many lines with many marked ranges: the cost grows with the size, not with lines times ranges
+// (which once made a 40 000-line block with 10 000 ranges take over a second).
+TEST(Formatter, MarkedLinesCostLinearTime) {
+  const std::size_t n = 5'000;
+  const double small = timeMarkedBlock(n);
+  const double large = timeMarkedBlock(8 * n);
+  const double ratio = large / std::max(small, 1e-9);
+  EXPECT_LT(ratio, 24) << "t(n) = " << small * 1e3 << " ms, t(8n) = " << large * 1e3 << " ms";
 }
 
 TEST(Formatter, TableLayout) {

@@ -528,7 +528,8 @@ TEST(Pathological, MillionDeepNesting) {
       SCOPED_TRACE(profile);
       std::string html;
       bool failed = true;
-      onSmallStack([&] { failed = converter->convert(input, html).has_value(); });
+      const Converter* profileConverter = converter; // a lambda cannot capture a binding (C++20)
+      onSmallStack([&] { failed = profileConverter->convert(input, html).has_value(); });
       EXPECT_FALSE(failed);
       EXPECT_TRUE(c.check(html, kMillion));
     }
