@@ -505,6 +505,7 @@ struct LexRun {
   struct Match {
     std::ptrdiff_t length = -1;
     TokenType wordType = TokenType::Text;
+    bool limitHit = false; // a pattern ran out of its match or depth budget
   };
 
   static Match matchRule(const CompiledLexer& lexer, const CompiledRule& rule,
@@ -518,8 +519,12 @@ struct LexRun {
                                           env.context)
                         : pcre2_match(rule.code, subject, text.size(), pos, 0, lexer.matchData,
                                       env.context);
-      // A limit hit is an error code like any other: no match here.
-      if (rc <= 0) return result;
+      // A limit hit is no match here, and is told apart so the caller can
+      // stop paying for the same failing scan at the next positions.
+      if (rc <= 0) {
+        result.limitHit = rc != PCRE2_ERROR_NOMATCH && rc != PCRE2_ERROR_PARTIAL;
+        return result;
+      }
       const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(lexer.matchData);
       if (ovector[1] < pos) return result;
       result.length = static_cast<std::ptrdiff_t>(ovector[1] - pos);
@@ -591,6 +596,15 @@ struct LexRun {
     if (start) stack.push_back(*start);
     std::size_t pos = 0;
     int emptySteps = 0;
+    // Per rule, the position before which it is not tried after hitting a
+    // limit, and how far the next hit will put it off: doubling keeps the
+    // retries on a huge construct to a few. Left empty until a limit is hit,
+    // which normal text never does.
+    struct Backoff {
+      std::size_t from = 0;
+      std::size_t distance = kLimitRetryDistance;
+    };
+    std::vector<Backoff> backoff;
     while (pos < text.size()) {
       const CompiledState& state = c.compiled[stack.back()];
       auto byte = static_cast<unsigned char>(text[pos]);
@@ -602,12 +616,21 @@ struct LexRun {
           while (bits != 0) {
             std::size_t index = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
             bits &= bits - 1;
-            const CompiledRule& rule = c.rules[state.rules[index]];
+            std::uint16_t ruleId = state.rules[index];
+            const CompiledRule& rule = c.rules[ruleId];
             if ((rule.lineStart && pos != 0 && text[pos - 1] != '\n') ||
-                (rule.textStart && pos != 0)) {
+                (rule.textStart && pos != 0) || (!backoff.empty() && pos < backoff[ruleId].from)) {
               continue;
             }
             Match m = matchRule(c, rule, text, pos);
+            if (m.limitHit) {
+              if (backoff.empty()) backoff.assign(c.rules.size(), {});
+              Backoff& b = backoff[ruleId];
+              b.from = pos + b.distance;
+              b.distance = std::min(2 * b.distance, text.size() + 1);
+            } else if (m.length >= 0 && !backoff.empty()) {
+              backoff[ruleId].distance = kLimitRetryDistance;
+            }
             if (m.length < 0 || (m.length == 0 && !rule.hasTransition())) continue;
             auto length = static_cast<std::size_t>(m.length);
             emptySteps = length == 0 ? emptySteps + 1 : 0;

@@ -39,6 +39,10 @@ inline constexpr std::size_t kMaxStackDepth = 512;      // deeper pushes are dro
 inline constexpr int kMaxDelegationDepth = 8;           // lexers lexing parts of their match
 inline constexpr std::uint32_t kMatchLimit = 1'000'000; // PCRE2 match limit per match attempt
 inline constexpr std::uint32_t kDepthLimit = 10'000;    // PCRE2 backtracking depth per attempt
+// A pattern that hit a limit is not tried again until this many bytes later,
+// twice as many after each further hit in a row: its next attempt would scan
+// much the same text and fail the same way.
+inline constexpr std::size_t kLimitRetryDistance = 64 * 1024;
 inline constexpr int kMaxCaptureGroups = 24;
 
 struct CompiledLexer;

@@ -190,9 +190,12 @@ double timeMarkedBlock(std::size_t n) {
     blockFormat.highlightedRanges.push_back({line, line});
     blockFormat.highlightedRanges.push_back({line, line});
   }
+  // One output buffer for all runs, so that later runs reuse its memory: faulting in fresh pages
+  // costs more than the formatting on some machines and depends on what ran before.
+  std::string out;
   double best = 1e300;
-  for (int run = 0; run < 3; ++run) {
-    std::string out;
+  for (int run = 0; run < 5; ++run) {
+    out.clear();
     double start = threadSeconds();
     formatHighlighted(tokens, blockFormat, out);
     best = std::min(best, threadSeconds() - start);

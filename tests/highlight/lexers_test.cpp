@@ -171,20 +171,82 @@ double cpuSeconds(const Lexer& lexer, const std::string& text, int runs) {
 
 // Runs of openers that never close (strings, comments, brackets, expansions,
 // tags, heredocs) and of characters no rule takes: a rule that rescans the
-// rest of the text at each position would make these quadratic.
+// rest of the text at each position would make these quadratic. A row that
+// names a lexer is that language's own construct and runs on it alone. Rows
+// with large sizes make a scan to the end of the text run out of the
+// pattern's match budget, which must not be paid again at every opener.
+struct Pathological {
+  std::string_view fragment;    // repeated; a '%' in it becomes the copy's number
+  std::string_view lexer = {};  // empty: every lexer
+  std::string_view prefix = {}; // once, before the repeats
+  std::size_t small = 4000;     // bytes; the large input is eight times this
+};
+
+const Pathological kPathological[] = {
+    {"\""},
+    {"'"},
+    {"`"},
+    {"/*"},
+    {"<!--"},
+    {"<<"},
+    {"("},
+    {"["},
+    {"{"},
+    {"$("},
+    {"${"},
+    {"\\"},
+    {"<"},
+    {"r#\""},
+    {"\"\"\""},
+    {"a:"},
+    {"x"},
+    {"*"},
+    {"**a "},
+    {"[a]("},
+    {"<?php "},
+    {"?>"},
+    {"$"},
+    {"'\\"},
+    {"<<<A\n"},
+    {"a b("},
+    {"a<b "},
+    {"/["},
+    {"\"\\"},
+    {" "},
+    {"<![CDATA[", "XML", {}, 128 * 1024},
+    {"/* a", "C", {}, 128 * 1024},
+    {"7", "C", {}, 128 * 1024},
+    // One long line of blanks after a word: patterns looked past the blanks
+    // for a colon, '(' or "as" at each of them, or split them every way.
+    {" ", "YAML", "a"},
+    {"\t", "YAML", "- a"},
+    {" ", "INI", "a"},
+    {" ", "C#", "int a"},
+    {" ", "Go", "func"},
+    {" ", "PHP", "<?php use a"},
+    // Dollar quotes whose tags never repeat, so none is closed.
+    {"$t%$ ", "SQL"},
+};
+
+std::string build(const Pathological& row, std::size_t size) {
+  std::string text(row.prefix);
+  for (std::size_t copy = 0; text.size() < size; ++copy) {
+    for (char c : row.fragment) {
+      if (c == '%')
+        text += std::to_string(copy);
+      else
+        text += c;
+    }
+  }
+  return text;
+}
+
 TEST(Lexers, PathologicalInputsStayLinear) {
-  const std::string_view fragments[] = {
-      "\"",     "'",  "`", "/*",   "<!--",   "<<",   "(",    "[",  "{",    "$(",
-      "${",     "\\", "<", "r#\"", "\"\"\"", "a:",   "x",    "*",  "**a ", "[a](",
-      "<?php ", "?>", "$", "'\\",  "<<<A\n", "a b(", "a<b ", "/[", "\"\\", " ",
-  };
-  constexpr std::size_t kSmall = 4000;
-  constexpr std::size_t kLarge = 8 * kSmall;
-  for (const Lexer& lexer : allLexers()) {
-    for (std::string_view fragment : fragments) {
-      std::string small, large;
-      while (small.size() < kSmall) small += fragment;
-      while (large.size() < kLarge) large += fragment;
+  for (const Pathological& row : kPathological) {
+    for (const Lexer& lexer : allLexers()) {
+      if (!row.lexer.empty() && row.lexer != lexer.name()) continue;
+      std::string small = build(row, row.small);
+      std::string large = build(row, 8 * row.small);
       double largeTime = cpuSeconds(lexer, large, 1);
       // Linear growth gives a ratio near 8 and quadratic near 64; tiny
       // timings are left alone, they say nothing about growth.
@@ -192,8 +254,9 @@ TEST(Lexers, PathologicalInputsStayLinear) {
       largeTime = std::min(largeTime, cpuSeconds(lexer, large, 2));
       double smallTime = std::max(cpuSeconds(lexer, small, 3), 1e-6);
       EXPECT_LT(largeTime / smallTime, 24.0)
-          << lexer.name() << " on repeated '" << fragment << "': " << smallTime << "s for "
-          << small.size() << " bytes, " << largeTime << "s for " << large.size();
+          << lexer.name() << " on '" << row.prefix << "' then repeated '" << row.fragment
+          << "': " << smallTime << "s for " << small.size() << " bytes, " << largeTime << "s for "
+          << large.size();
     }
   }
 }

@@ -44,8 +44,10 @@ std::vector<State> cFamilyStates(const CFamilyDialect& dialect) {
       rx(R"(0(?:'?[0-7])++(?:[uUlLzZ]|wb|WB)*(?!\w))", LiteralNumberOct),
       rx(R"(\d(?:'?\d)*+(?:[uU]?(?:ll|LL|l|L)|(?:ll|LL|l|L)[uU])(?!\w))", LiteralNumberIntegerLong),
       rx(R"(\d(?:'?\d)*+(?:[A-Za-z_]\w*)?)", LiteralNumberInteger),
-      // Attributes: [[nodiscard]], [[gnu::always_inline]].
-      rx(R"(\[\[[^\]\n]{0,256}\]\])", NameDecorator),
+      // Attributes: [[nodiscard]], [[gnu::always_inline]], [[deprecated("a[i]")]].
+      // A scan stops at the next unpaired bracket, so a run of '[' costs one
+      // short look per byte rather than a long one.
+      rx(R"(\[\[(?:[^\[\]\n]++|\[[^\[\]\n]*+\])*+\]\])", NameDecorator),
       wordTable(dialect.words, Name),
       rx(R"(->\*?|\.\*|<=>|<<=|>>=|\+\+|--|&&|\|\||<<|>>|::|[-+*/%&|^!=<>]=|[-+*/%&|^~!=<>?:])",
          Operator),

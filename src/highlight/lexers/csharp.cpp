@@ -30,7 +30,9 @@ std::vector<State> states() {
            rx(R"((class|struct|interface|enum|record|delegate[ \t]+[\w.<>?\[\]]+)(\s+)([A-Za-z_]\w*))",
               byGroups({KeywordDeclaration, Text, NameClass})),
            // A method or constructor declaration: a type (or modifier), then name(.
-           rx(R"((?!(?:return|new|throw|else|case|await|yield|using|in|is|as|out|ref|var|nameof|typeof|sizeof|default)\b)(?<![\w.])([A-Za-z_][\w.]*(?:<[^;{}()=\n]{0,200}?>)?\??(?:\[,*\])*)(\s+)([A-Za-z_]\w*)(?=\s*(?:<[^;{}()=\n]{0,200}?>)?\s*\())",
+           // The blanks before '(' are taken once: two optional runs of them in a
+           // row would split a long run every possible way before failing.
+           rx(R"((?!(?:return|new|throw|else|case|await|yield|using|in|is|as|out|ref|var|nameof|typeof|sizeof|default)\b)(?<![\w.])([A-Za-z_][\w.]*(?:<[^;{}()=\n]{0,200}?>)?\??(?:\[,*\])*)(\s+)([A-Za-z_]\w*)(?=\s*+(?:<[^;{}()=\n]{0,200}?>\s*+)?\())",
               byGroups({usingState("root"), Text, NameFunction})),
            // Raw strings: three or more quotes, optionally interpolated.
            rx(R"re((?<!["$])(\$*)(("{3,16})(?!")[\s\S]*?(?:(?<!")\3(?!")|\z)))re",

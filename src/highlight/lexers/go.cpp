@@ -23,8 +23,10 @@ std::vector<State> states() {
            rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
            rx(R"((package)([ \t]+)([A-Za-z_]\w*))",
               byGroups({KeywordNamespace, Text, NameNamespace})),
-           // func Name, func (recv *T) Name, func Name[T any]
-           rx(R"((func)([ \t]+)(\([^()\n]*\))?([ \t]*)([A-Za-z_]\w*)(?=[ \t]*[(\[]))",
+           // func Name, func (recv *T) Name, func Name[T any]. The blanks are
+           // taken whole: without a receiver the two runs of them would be
+           // split every possible way before failing.
+           rx(R"((func)([ \t]++)(\([^()\n]*\))?([ \t]*+)([A-Za-z_]\w*)(?=[ \t]*[(\[]))",
               byGroups({KeywordDeclaration, Text, usingState("root"), Text, NameFunction})),
            rx(R"((type)([ \t]+)([A-Za-z_]\w*))", byGroups({KeywordDeclaration, Text, NameClass})),
            rx(R"((break|continue|goto)([ \t]+)([A-Za-z_]\w*))",

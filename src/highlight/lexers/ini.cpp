@@ -15,7 +15,9 @@ std::vector<State> states() {
            rx(R"(^([ \t]*)([;#][^\n]*))", byGroups({Text, CommentSingle})),
            rx(R"(^([ \t]*)(\[)([^\]\n]*)(\])([^\n]*))",
               byGroups({Text, Punctuation, NameNamespace, Punctuation, Text})),
-           rx(R"(^([ \t]*)([^=:\s;#\[][^=:\n]*?)([ \t]*)([=:])([ \t]*))",
+           // A key takes blanks only with the character after them, so a long
+           // run of blanks is crossed once instead of rescanned at each blank.
+           rx(R"(^([ \t]*)([^=:\s;#\[](?:[ \t]*+[^=: \t\n])*?)([ \t]*)([=:])([ \t]*))",
               byGroups({Text, NameTag, Text, Operator, Text}), Push{"value"}),
            // An indented line after a value continues it.
            rx(R"(^([ \t]+)([^\n]+))", byGroups({Text, LiteralString})),

@@ -44,7 +44,9 @@ std::vector<State> states() {
               byGroups({KeywordDeclaration, Text, NameClass})),
            rx(R"((?i)(namespace)(\s+)([A-Za-z_\\][\w\\]*))",
               byGroups({KeywordNamespace, Text, NameNamespace})),
-           rx(R"((?i)(use)(\s+)(?:(function|const)(\s+))?(\\?[A-Za-z_][\w\\]*)(?=\s*(?:;|,|\s+as\b|\\\{)))",
+           // use A\B; use A\B as C; use A\{...}: the blanks after the name are
+           // taken once, not once per way to end them before "as".
+           rx(R"((?i)(use)(\s+)(?:(function|const)(\s+))?(\\?[A-Za-z_][\w\\]*)(?=\s*+(?:[;,]|\\\{)|\s++as\b))",
               byGroups({KeywordNamespace, Text, KeywordDeclaration, Text, NameNamespace})),
            rx(R"((\()([ \t]*)((?i:int|integer|bool|boolean|float|double|real|string|array|object|unset|binary))([ \t]*)(\)))",
               byGroups({Punctuation, Text, KeywordType, Text, Punctuation})),

@@ -24,7 +24,9 @@ std::vector<State> states() {
               Push{"single"}),
            lit({"'"}, LiteralStringSingle, Push{"single"}),
            // Dollar-quoted bodies ($$ ... $$, $tag$ ... $tag$) hold code, mostly.
-           rx(R"((\$(?:[A-Za-z_]\w*)?\$)([\s\S]*?)(\1))",
+           // One left open runs to the end, as it does for the database, and is
+           // not looked for again at each later tag.
+           rx(R"((\$(?:[A-Za-z_]\w*)?\$)([\s\S]*?)(\1|\z))",
               byGroups({LiteralStringDelimiter, usingState("root"), LiteralStringDelimiter})),
            rx(R"("(?:[^"]++|"")*+")", Name),
            rx(R"(`(?:[^`]++|``)*+`)", Name),

@@ -26,6 +26,9 @@ std::vector<State> states() {
       {"key",
        {
            rx(KEY, NameTag),
+           // A quoted key left open is lexed as a string to its line's end,
+           // once, instead of being looked for again at each of its quotes.
+           lit({"\""}, LiteralStringDouble, Push{"basic"}),
            lit({"."}, Punctuation),
        }},
       // One value after '='; arrays and inline tables hold more.

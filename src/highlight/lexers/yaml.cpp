@@ -36,8 +36,10 @@ std::vector<State> states() {
            span(ByteSet::of("\r\n"), ByteSet::of("\r\n"), Text),
            rx(R"(^%[^\n]*)", CommentPreproc),
            rx(R"(^(?:---|\.\.\.)(?=[ \t]|$))", Punctuation),
-           // key: | and - | with their indented bodies.
-           rx(R"(^([ \t]*)((?:-[ \t]+)*)((?:[^\s#:\[\]{},"'&*!|>%@`-]|[-?:](?=\S))(?:[^\n:#]|:(?! |\t|$)|(?<! )#)*?|"(?:[^"\\\n]++|\\.)*+"|'(?:[^'\n]++|'')*+')([ \t]*)(:)([ \t]+))" BLOCK_BODY,
+           // key: | and - | with their indented bodies. A key takes blanks only
+           // with the character after them, so a long run of blanks is crossed
+           // once instead of being rescanned for a colon at each blank.
+           rx(R"(^([ \t]*)((?:-[ \t]+)*)((?:[^\s#:\[\]{},"'&*!|>%@`-]|[-?:](?=\S))(?:[ \t]*+(?:[^ \t\n:#]|:(?! |\t|$)|(?<! )#))*?|"(?:[^"\\\n]++|\\.)*+"|'(?:[^'\n]++|'')*+')([ \t]*)(:)([ \t]+))" BLOCK_BODY,
               byGroups({Text, Punctuation, NameTag, Text, Punctuation, Text, LiteralStringDelimiter,
                         CommentSingle, LiteralString})),
            rx(R"(^([ \t]*)((?:-[ \t]+)*-[ \t]+))" BLOCK_BODY,
@@ -47,7 +49,10 @@ std::vector<State> states() {
            rx(R"(-(?=[ \t\n]|\z))", Punctuation),
            rx(R"([?:](?=[ \t\n]|\z))", Punctuation),
            include("node"),
-           rx(R"((?:[^\s#:\[\]{},"'&*!|>%@`-]|[-?:](?=\S))(?:[^\n:#]|:(?! |\t|$)|(?<! )#){0,256}?(?=[ \t]*:(?:[ \t]|$)))",
+           // A key begins a line or follows a blank; elsewhere it would be the
+           // middle of a scalar, and looking for its colon there at every byte
+           // is a slow walk along a long line.
+           rx(R"((?<![^ \t\r\n])(?:[^\s#:\[\]{},"'&*!|>%@`-]|[-?:](?=\S))(?:[ \t]*+(?:[^ \t\n:#]|:(?! |\t|$)|(?<! )#)){0,256}?(?=[ \t]*:(?:[ \t]|$)))",
               NameTag),
            rx(NULLS BLOCK_END "|" BOOLS BLOCK_END, KeywordConstant),
            rx(DATES BLOCK_END, LiteralDate),
@@ -78,7 +83,7 @@ std::vector<State> states() {
            lit({","}, Punctuation),
            rx(R"([?:](?=[ \t\n,\]}]|\z))", Punctuation),
            include("node"),
-           rx(R"((?:[^\s#:\[\]{},"'&*!|>%@`-]|[-?:](?=[^\s,\[\]{}]))(?:[^\n:#,\[\]{}]|:(?![ \t\n,\]}])|(?<! )#){0,256}?(?=[ \t]*:(?:[ \t,\]}]|$)))",
+           rx(R"((?:[^\s#:\[\]{},"'&*!|>%@`-]|[-?:](?=[^\s,\[\]{}]))(?:[ \t]*+(?:[^ \t\n:#,\[\]{}]|:(?![ \t\n,\]}])|(?<! )#)){0,256}?(?=[ \t]*:(?:[ \t,\]}]|$)))",
               NameTag),
            rx(NULLS FLOW_END "|" BOOLS FLOW_END, KeywordConstant),
            rx(HEX FLOW_END, LiteralNumberHex),
