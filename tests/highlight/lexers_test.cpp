@@ -241,7 +241,16 @@ std::string build(const Pathological& row, std::size_t size) {
   return text;
 }
 
+// The sanitizers' allocator keeps freed memory in quarantine, so every run faults in fresh memory
+// and CPU-time ratios say nothing about the lexers; the other builds check them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kTimesAreMeaningful = false;
+#else
+constexpr bool kTimesAreMeaningful = true;
+#endif
+
 TEST(Lexers, PathologicalInputsStayLinear) {
+  if (!kTimesAreMeaningful) GTEST_SKIP() << "timings under the sanitizers say nothing";
   for (const Pathological& row : kPathological) {
     for (const Lexer& lexer : allLexers()) {
       if (!row.lexer.empty() && row.lexer != lexer.name()) continue;
