@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,21 +71,31 @@ int main(int argc, char** argv) {
   const fs::path source = NORLA_SOURCE_DIR;
   // The benchmarks point into this list; it does not change after they are registered.
   std::vector<std::pair<std::string, std::string>> corpus;
-  std::string examples = readFile(source / "node_modules" / "commonmark-spec" / "spec.txt");
-  if (!examples.empty()) corpus.emplace_back("commonmark-examples", examples);
+  // The growth series needs the CommonMark examples (npm, scripts/setup): a stand-in base would
+  // give figures that cannot be compared with earlier runs.
+  const fs::path examplesPath = source / "node_modules" / "commonmark-spec" / "spec.txt";
+  std::string examples = readFile(examplesPath);
+  if (examples.empty()) {
+    std::fprintf(stderr, "markdown_bench: %s is missing; run scripts/setup first\n",
+                 examplesPath.c_str());
+    return 1;
+  }
+  corpus.emplace_back("commonmark-examples", examples);
   std::string sample = readFile(source / "docs" / "sample.md");
   if (!sample.empty()) corpus.emplace_back("sample", sample);
   std::string node = nodeApiDocs();
-  if (!node.empty()) corpus.emplace_back("nodejs-api", node);
+  if (node.empty()) {
+    std::fprintf(stderr, "markdown_bench: no Node.js API docs in /usr/share/doc/nodejs/api; "
+                         "skipping that corpus\n");
+  } else {
+    corpus.emplace_back("nodejs-api", node);
+  }
 
-  // Growth series over the largest small base at hand.
-  const std::string& base = !examples.empty() ? examples : sample;
-  if (!base.empty()) {
-    for (int copies : {1, 4, 16}) {
-      std::string grown;
-      for (int i = 0; i < copies; ++i) grown += base;
-      corpus.emplace_back("growth-" + std::to_string(copies) + "x", grown);
-    }
+  // Growth series over the examples.
+  for (int copies : {1, 4, 16}) {
+    std::string grown;
+    for (int i = 0; i < copies; ++i) grown += examples;
+    corpus.emplace_back("growth-" + std::to_string(copies) + "x", grown);
   }
 
   for (const auto& [name, text] : corpus) {
