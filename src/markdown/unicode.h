@@ -15,14 +15,7 @@ namespace detail {
 char32_t decodeUtf8NonAscii(std::string_view s, std::size_t pos, std::size_t* length);
 char32_t decodeUtf8BeforeNonAscii(std::string_view s, std::size_t pos);
 
-// The ICU answers for any code point; the public predicates use them beyond ASCII.
-bool icuIsWhitespace(char32_t c);
-bool icuIsPunctuation(char32_t c);
-bool icuIsPunctuationOrSymbol(char32_t c);
-bool icuIsLetter(char32_t c);
-bool icuIsDigit(char32_t c);
-
-enum AsciiClass : unsigned char {
+enum CharClass : unsigned char {
   Whitespace = 1,
   Punctuation = 2,
   PunctuationOrSymbol = 4,
@@ -46,6 +39,10 @@ constexpr std::array<unsigned char, 128> makeAsciiClasses() {
   return table;
 }
 inline constexpr std::array<unsigned char, 128> kAsciiClasses = makeAsciiClasses();
+
+// The CharClass bits of any code point, from the tables generated from the
+// Unicode Character Database; the public predicates use it beyond ASCII.
+unsigned char classOf(char32_t c);
 } // namespace detail
 
 // The character starting at s[pos] (pos < s.size()). A malformed sequence
@@ -73,34 +70,31 @@ inline char32_t decodeUtf8Before(std::string_view s, std::size_t pos) {
 // Characters with the White_Space property (tab, LF, VT, FF, CR, space, U+0085,
 // U+00A0, U+2028 ...).
 inline bool isUnicodeWhitespace(char32_t c) {
-  return c < 0x80 ? (detail::kAsciiClasses[c] & detail::Whitespace) != 0
-                  : detail::icuIsWhitespace(c);
+  return (c < 0x80 ? detail::kAsciiClasses[c] : detail::classOf(c)) & detail::Whitespace;
 }
 
 // General category P.
 inline bool isUnicodePunctuation(char32_t c) {
-  return c < 0x80 ? (detail::kAsciiClasses[c] & detail::Punctuation) != 0
-                  : detail::icuIsPunctuation(c);
+  return (c < 0x80 ? detail::kAsciiClasses[c] : detail::classOf(c)) & detail::Punctuation;
 }
 
 // General category P or S.
 inline bool isPunctuationOrSymbol(char32_t c) {
-  return c < 0x80 ? (detail::kAsciiClasses[c] & detail::PunctuationOrSymbol) != 0
-                  : detail::icuIsPunctuationOrSymbol(c);
+  return (c < 0x80 ? detail::kAsciiClasses[c] : detail::classOf(c)) & detail::PunctuationOrSymbol;
 }
 
 // General category L.
 inline bool isLetter(char32_t c) {
-  return c < 0x80 ? (detail::kAsciiClasses[c] & detail::Letter) != 0 : detail::icuIsLetter(c);
+  return (c < 0x80 ? detail::kAsciiClasses[c] : detail::classOf(c)) & detail::Letter;
 }
 
 // General category Nd.
 inline bool isDigit(char32_t c) {
-  return c < 0x80 ? (detail::kAsciiClasses[c] & detail::Digit) != 0 : detail::icuIsDigit(c);
+  return (c < 0x80 ? detail::kAsciiClasses[c] : detail::classOf(c)) & detail::Digit;
 }
 
 // Appends the full Unicode case folding of `utf8` (so "ẞ" becomes "ss"). Pure
-// ASCII is lower-cased without ICU; bytes that form no valid UTF-8 sequence are
+// ASCII is lower-cased without a table lookup; bytes that form no valid UTF-8 sequence are
 // copied unchanged, so distinct malformed inputs stay distinct.
 void foldCase(std::string_view utf8, std::string& out);
 

@@ -396,14 +396,11 @@ TEST(CharacterClasses, SampleOfCharacters) {
   }
 }
 
-TEST(CharacterClasses, AsciiFastPathAgreesWithIcu) {
+// The hand-written ASCII table and the generated one must not drift apart.
+TEST(CharacterClasses, AsciiFastPathAgreesWithTheGeneratedTables) {
   for (char32_t c = 0; c < 0x80; ++c) {
     SCOPED_TRACE(static_cast<unsigned>(c));
-    EXPECT_EQ(isUnicodeWhitespace(c), detail::icuIsWhitespace(c));
-    EXPECT_EQ(isUnicodePunctuation(c), detail::icuIsPunctuation(c));
-    EXPECT_EQ(isPunctuationOrSymbol(c), detail::icuIsPunctuationOrSymbol(c));
-    EXPECT_EQ(isLetter(c), detail::icuIsLetter(c));
-    EXPECT_EQ(isDigit(c), detail::icuIsDigit(c));
+    EXPECT_EQ(detail::kAsciiClasses[c], detail::classOf(c));
     EXPECT_EQ(isPunctuationOrSymbol(c), isAsciiPunctuation(static_cast<unsigned char>(c)));
   }
 }
@@ -425,6 +422,7 @@ TEST(FoldCase, FullUnicodeFolding) {
       {"ǆ", "ǆ"},
       {"ÄBC", "äbc"},
       {"ﬁ", "fi"},
+      {"\xE2\x84\xAA", "k"}, // Kelvin sign
       {"ΐ", "\xCE\xB9\xCC\x88\xCC\x81"},        // one character to three
       {"İ", "i\xCC\x87"},                       // default folding, not the Turkic one
       {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8"}, // Deseret: beyond the BMP
