@@ -577,14 +577,7 @@ addEventListener("load", () => {
         saved = os.path.join(self.desktop.root, "saved", "chosen.txt")
         os.makedirs(os.path.dirname(saved))
         viewer.click(150, 150)
-        dialog = wait_for("the save dialog", lambda: self.visible_window(viewer, "Save File"),
-                          LOAD_TIMEOUT)
-        self.desktop.output(["xdotool", "windowactivate", "--sync", dialog, "key",
-                             "--clearmodifiers", "ctrl+a"])
-        self.desktop.output(["xdotool", "type", "--delay", "20", saved])
-        self.desktop.output(["xdotool", "key", "--clearmodifiers", "Return"])
-        wait_for("the chosen file", lambda: os.path.exists(saved) and
-                 open(saved, "rb").read() == b"chosen by the reader", LOAD_TIMEOUT)
+        self.save_as(viewer, saved, b"chosen by the reader")
 
         # A clicked link to an attachment asks too; cancelling writes nothing.
         viewer.click(150, 350)
@@ -596,9 +589,40 @@ addEventListener("load", () => {
         wait_for("the dialog to close",
                  lambda: self.visible_window(viewer, "Save File") is None, LOAD_TIMEOUT)
         time.sleep(1)
+
+        # The context menu's "Download Linked File" (its mnemonic D) asks as well.
+        windows = len(self.desktop.output(["xdotool", "search", "--onlyvisible", "--pid",
+                                           str(viewer.process.pid)]).split())
+        self.desktop.output(["xdotool", "mousemove", "--window", viewer.window, "150", "150",
+                             "click", "3"])
+        wait_for("the context menu", lambda: len(self.desktop.output(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(viewer.process.pid)]).split())
+            > windows, LOAD_TIMEOUT)
+        time.sleep(0.5)
+        self.desktop.output(["xdotool", "key", "d"])
+        menu_saved = os.path.join(os.path.dirname(saved), "from-menu.txt")
+        self.save_as(viewer, menu_saved, b"chosen by the reader")
+
         self.assertEqual(viewer.close(), 0)
         self.assertEqual(files_under(self.desktop.home), [])
-        self.assertEqual(files_under(os.path.dirname(saved)), ["chosen.txt"])
+        self.assertEqual(files_under(os.path.dirname(saved)), ["chosen.txt", "from-menu.txt"])
+
+    def save_as(self, viewer, path, content):
+        """Answers the save dialog with `path` and waits for the file to hold `content`."""
+        dialog = wait_for("the save dialog", lambda: self.visible_window(viewer, "Save File"),
+                          LOAD_TIMEOUT)
+        self.desktop.output(["xdotool", "windowactivate", "--sync", dialog, "key",
+                             "--clearmodifiers", "ctrl+a"])
+        self.desktop.output(["xdotool", "type", "--delay", "20", path])
+        self.desktop.output(["xdotool", "key", "--clearmodifiers", "Return"])
+
+        def written():
+            if not os.path.exists(path):
+                return False
+            with open(path, "rb") as saved:
+                return saved.read() == content
+
+        wait_for(f"the file {path}", written, LOAD_TIMEOUT)
 
     def settings_json(self):
         text = self.read_settings()
