@@ -181,7 +181,7 @@ PIXEL_PNG = bytes.fromhex(
 
 class LoggingServer:
     """An HTTP server on 127.0.0.1 for one test: it logs every request (method, path, body) and
-    answers /attach* as an attachment, *.png with a pixel, *.html with the page it was given, and
+    answers /attach* as an attachment, /redirect* with a redirect to /attach*, *.png with a pixel, *.html with the page it was given, and
     everything else with a short text."""
 
     def __init__(self, test, pages=None):
@@ -197,6 +197,12 @@ class LoggingServer:
                 with server.lock:
                     server.requests.append((self.command, self.path, body))
                 path = self.path.split("?", 1)[0]
+                if path.startswith("/redirect"):
+                    self.send_response(302)
+                    self.send_header("Location", "/attach" + path[len("/redirect"):])
+                    self.send_header("Content-Length", "0")
+                    self.end_headers()
+                    return
                 if path.startswith("/attach"):
                     payload, headers = b"#!/bin/sh\necho downloaded\n", {
                         "Content-Type": "application/octet-stream",
@@ -534,6 +540,8 @@ addEventListener("load", async () => {
         unasked = [
             ("a hidden frame", f'<iframe src="{o}/attach-frame" style="display:none"></iframe>',
              "/attach-frame"),
+            ("a frame redirected to an attachment",
+             f'<iframe src="{o}/redirect-frame2" style="display:none"></iframe>', "/attach-frame2"),
             ("a refresh", f'<meta http-equiv="refresh" content="0;url={o}/attach-refresh">',
              "/attach-refresh"),
             ("a script's navigation", f'<script>addEventListener("load", () => location.href = "{o}/attach-script");'
@@ -570,7 +578,7 @@ addEventListener("load", () => {
         links = (f'<a download="chosen.txt" href="data:text/plain,chosen%20by%20the%20reader" '
                  f'style="position:fixed;left:100px;top:100px;width:200px;height:100px;'
                  f'background:#cccccc">save</a>\n'
-                 f'<a href="{o}/attach-click" style="position:fixed;left:100px;top:300px;'
+                 f'<a href="{o}/redirect-click" style="position:fixed;left:100px;top:300px;'
                  f'width:200px;height:100px;background:#cccccc">attachment</a>\n')
         viewer = self.start(self.document("download.md", PROBE + links))
         viewer.wait_loaded()
@@ -579,7 +587,7 @@ addEventListener("load", () => {
         viewer.click(150, 150)
         self.save_as(viewer, saved, b"chosen by the reader")
 
-        # A clicked link to an attachment asks too; cancelling writes nothing.
+        # A clicked link that is redirected to an attachment asks too; cancelling writes nothing.
         viewer.click(150, 350)
         dialog = wait_for("the second save dialog",
                           lambda: self.visible_window(viewer, "Save File"), LOAD_TIMEOUT)
