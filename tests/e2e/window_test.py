@@ -446,8 +446,13 @@ addEventListener("load", async () => {
     try { return ["resolved", await call()]; }
     catch (error) { return ["rejected", String(error && error.message || error)]; }
   };
+  // Calls made together travel together; each still settles on its own.
+  const together = await Promise.allSettled(
+    [__norla_saveZoom(1.5), __norla_saveZoom("x"), __norla_saveSize(1, 2, 3), __norla_saveZoom(2)]);
   const pending = __norla_saveSize(1280, 720);
   const checks = [pending instanceof Promise];
+  checks.push(together.map(r => r.status).join() === "fulfilled,rejected,rejected,fulfilled");
+  checks.push(together[2].reason.message.includes("expects 2 arguments"));
   checks.push(JSON.stringify(await settle(() => pending)) === '["resolved",null]');
   checks.push(JSON.stringify(await settle(() => __norla_saveZoom(null))) === '["resolved",null]');
   // Refused calls change nothing.
