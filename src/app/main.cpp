@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/document.h"
 #include "app/page_functions.h"
+#include "app/settings_writer.h"
 #include "page/page.h"
 #include "platform/window.h"
 
@@ -13,12 +14,15 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,10 +65,18 @@ int main(int argc, char** argv) {
   window.setTitle(document.title);
   window.setSize(400, 300, platform::SizeHint::Min);
   window.setSize(windowSide(settings.Width), windowSide(settings.Height), platform::SizeHint::None);
-  window.bind("__norla_saveSize", app::makeSaveSizeHandler(settings));
-  window.bind("__norla_saveZoom", app::makeSaveZoomHandler(settings));
+  // The page's reports reach the file at most once per quiet time; what is still waiting when the
+  // window has closed is written then, so the file ends with the last values the page sent.
+  app::SettingsWriter writer(
+      settings, [&window](std::chrono::milliseconds delay, std::function<void()> task) {
+        window.after(delay, std::move(task));
+      });
+  window.bind("__norla_saveSize", app::makeSaveSizeHandler(writer));
+  window.bind("__norla_saveZoom", app::makeSaveZoomHandler(writer));
   window.setPage(document.page);
-  if (std::optional<std::string> failure = window.run()) {
+  std::optional<std::string> failure = window.run();
+  writer.flush();
+  if (failure) {
     std::fprintf(stderr, "norla: %s\n", failure->c_str());
     return 1;
   }

@@ -127,23 +127,23 @@ Decoded<ZoomArguments> decodeSaveZoomArguments(std::string_view argumentsJson) {
   return {arguments, {}};
 }
 
-platform::PageFunction makeSaveSizeHandler(Config& settings) {
-  return [&settings](std::string_view argumentsJson) -> std::optional<std::string> {
+platform::PageFunction makeSaveSizeHandler(SettingsWriter& writer) {
+  return [&writer](std::string_view argumentsJson) -> std::optional<std::string> {
     Decoded<SizeArguments> decoded = decodeSaveSizeArguments(argumentsJson);
     if (!decoded.arguments) return decoded.error;
-    settings.Width = decoded.arguments->width;
-    settings.Height = decoded.arguments->height;
-    saveConfig(settings.Width, settings.Height, settings.Zoom);
+    writer.settings().Width = decoded.arguments->width;
+    writer.settings().Height = decoded.arguments->height;
+    writer.changed();
     return std::nullopt;
   };
 }
 
-platform::PageFunction makeSaveZoomHandler(Config& settings) {
-  return [&settings](std::string_view argumentsJson) -> std::optional<std::string> {
+platform::PageFunction makeSaveZoomHandler(SettingsWriter& writer) {
+  return [&writer](std::string_view argumentsJson) -> std::optional<std::string> {
     Decoded<ZoomArguments> decoded = decodeSaveZoomArguments(argumentsJson);
     if (!decoded.arguments) return decoded.error;
-    settings.Zoom = decoded.arguments->zoom;
-    saveConfig(settings.Width, settings.Height, settings.Zoom);
+    writer.settings().Zoom = decoded.arguments->zoom;
+    writer.changed();
     return std::nullopt;
   };
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/config.h"
+#include "app/settings_writer.h"
 #include "platform/window.h"
 
 #include <cstdint>
@@ -33,9 +34,9 @@ template <typename Arguments> struct Decoded {
 Decoded<SizeArguments> decodeSaveSizeArguments(std::string_view argumentsJson);
 Decoded<ZoomArguments> decodeSaveZoomArguments(std::string_view argumentsJson);
 
-// Handlers that decode a call, store the values in `settings` and write all three values with
-// saveConfig. A rejected call changes nothing. `settings` must outlive the handlers.
-platform::PageFunction makeSaveSizeHandler(Config& settings);
-platform::PageFunction makeSaveZoomHandler(Config& settings);
+// Handlers that decode a call, store the values in the writer's record and have the writer write
+// all three values. A rejected call changes nothing. `writer` must outlive the handlers.
+platform::PageFunction makeSaveSizeHandler(SettingsWriter& writer);
+platform::PageFunction makeSaveZoomHandler(SettingsWriter& writer);
 
 } // namespace norla::app

@@ -2,6 +2,7 @@
 // implementation per platform (GTK 4 + WebKitGTK here; Win32 + WebView2 planned).
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ public:
   virtual void bind(const std::string& name, PageFunction handler) = 0;
   // Shows the page, loaded from the text itself with no base address.
   virtual void setPage(std::string_view html) = 0;
+  // Runs `task` once on the event loop, `delay` from now. Tasks still waiting when the window
+  // closes are dropped.
+  virtual void after(std::chrono::milliseconds delay, std::function<void()> task) = 0;
   // Runs the event loop until the user closes the window, and then returns
   // nothing; or, when the web engine fails while the window is open, closes the
   // window and returns one line saying why.

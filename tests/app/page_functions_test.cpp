@@ -2,12 +2,16 @@
 // writing the real settings file in a temporary configuration directory.
 #include "app/config.h"
 #include "app/page_functions.h"
+#include "app/settings_writer.h"
 #include "app_test_support.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -147,13 +151,27 @@ TEST(DecodeArguments, DeepNestingIsRejectedWithoutExhaustingTheStack) {
 }
 
 // Each test gets its own configuration directory through XDG_CONFIG_HOME.
+// The handlers with a writer on a clock that the test moves: time passes only where a test says
+// so, by at least the quiet time, so that each of those calls writes at once.
 class HandlerTest : public ::testing::Test {
 protected:
   HandlerTest() : configHome_("XDG_CONFIG_HOME", temp_ / "config") {}
 
   std::string file() const { return temp_ / "config/norla/config.json"; }
 
+  SettingsWriter& writerFor(Config& settings) {
+    writer_ = std::make_unique<SettingsWriter>(
+        settings, [](std::chrono::milliseconds, std::function<void()>) {},
+        [](const Config& record) { saveConfig(record.Width, record.Height, record.Zoom); },
+        [this] { return now_; });
+    return *writer_;
+  }
+
+  void quietTimePasses() { now_ += SettingsWriter::quietTime; }
+
   TempDir temp_;
+  SettingsWriter::Clock::time_point now_{};
+  std::unique_ptr<SettingsWriter> writer_;
 
 private:
   ScopedEnv configHome_;
@@ -161,7 +179,7 @@ private:
 
 TEST_F(HandlerTest, SizeCallStoresTheSizeAndWritesAllThreeValues) {
   Config settings{900, 1100, 1.1};
-  platform::PageFunction saveSize = makeSaveSizeHandler(settings);
+  platform::PageFunction saveSize = makeSaveSizeHandler(writerFor(settings));
   EXPECT_EQ(saveSize("[1280,720]"), std::nullopt);
   EXPECT_EQ(settings, (Config{1280, 720, 1.1}));
   EXPECT_EQ(readFile(file()), R"({"width":1280,"height":720,"zoom":1.1})");
@@ -170,7 +188,7 @@ TEST_F(HandlerTest, SizeCallStoresTheSizeAndWritesAllThreeValues) {
 
 TEST_F(HandlerTest, ZoomCallStoresTheExactFactorAndWritesAllThreeValues) {
   Config settings{1280, 720, 1};
-  platform::PageFunction saveZoom = makeSaveZoomHandler(settings);
+  platform::PageFunction saveZoom = makeSaveZoomHandler(writerFor(settings));
   EXPECT_EQ(saveZoom("[1.2100000000000002]"), std::nullopt);
   EXPECT_EQ(settings, (Config{1280, 720, 1.2100000000000002}));
   EXPECT_EQ(readFile(file()), R"({"width":1280,"height":720,"zoom":1.2100000000000002})");
@@ -178,12 +196,15 @@ TEST_F(HandlerTest, ZoomCallStoresTheExactFactorAndWritesAllThreeValues) {
 
 TEST_F(HandlerTest, BothHandlersShareOneRecord) {
   Config settings = defaultConfig;
-  platform::PageFunction saveSize = makeSaveSizeHandler(settings);
-  platform::PageFunction saveZoom = makeSaveZoomHandler(settings);
+  SettingsWriter& writer = writerFor(settings);
+  platform::PageFunction saveSize = makeSaveSizeHandler(writer);
+  platform::PageFunction saveZoom = makeSaveZoomHandler(writer);
   EXPECT_EQ(saveZoom("[0.3]"), std::nullopt);
   EXPECT_EQ(readFile(file()), R"({"width":900,"height":1100,"zoom":0.3})");
+  quietTimePasses();
   EXPECT_EQ(saveSize("[640,480]"), std::nullopt);
   EXPECT_EQ(readFile(file()), R"({"width":640,"height":480,"zoom":0.3})");
+  quietTimePasses();
   EXPECT_EQ(saveZoom("[5]"), std::nullopt);
   EXPECT_EQ(readFile(file()), R"({"width":640,"height":480,"zoom":5})");
   EXPECT_EQ(settings, (Config{640, 480, 5}));
@@ -191,19 +212,22 @@ TEST_F(HandlerTest, BothHandlersShareOneRecord) {
 
 TEST_F(HandlerTest, NullStoresZeroWhichTheNextStartReplaces) {
   Config settings{1280, 720, 1.5};
-  EXPECT_EQ(makeSaveZoomHandler(settings)("[null]"), std::nullopt);
+  SettingsWriter& writer = writerFor(settings);
+  EXPECT_EQ(makeSaveZoomHandler(writer)("[null]"), std::nullopt);
   EXPECT_EQ(settings.Zoom, 0);
   EXPECT_EQ(readFile(file()), R"({"width":1280,"height":720})");
   EXPECT_EQ(loadConfig(), (Config{1280, 720, 1}));
   // No range check on the way in: a small size is written as reported.
-  EXPECT_EQ(makeSaveSizeHandler(settings)("[150,null]"), std::nullopt);
+  quietTimePasses();
+  EXPECT_EQ(makeSaveSizeHandler(writer)("[150,null]"), std::nullopt);
   EXPECT_EQ(readFile(file()), R"({"width":150,"height":0})");
 }
 
 TEST_F(HandlerTest, RejectedCallsChangeNeitherTheRecordNorTheFile) {
   Config settings{1280, 720, 1.1};
-  platform::PageFunction saveSize = makeSaveSizeHandler(settings);
-  platform::PageFunction saveZoom = makeSaveZoomHandler(settings);
+  SettingsWriter& writer = writerFor(settings);
+  platform::PageFunction saveSize = makeSaveSizeHandler(writer);
+  platform::PageFunction saveZoom = makeSaveZoomHandler(writer);
 
   // No file yet: a rejected call does not create one.
   EXPECT_EQ(saveSize("[1280]"), "__norla_saveSize expects 2 arguments, got 1");
@@ -222,6 +246,7 @@ TEST_F(HandlerTest, RejectedCallsChangeNeitherTheRecordNorTheFile) {
     EXPECT_TRUE(saveZoom(json).has_value());
   }
   EXPECT_EQ(settings, (Config{1280, 720, 1.1}));
+  EXPECT_FALSE(writer.pending());
   EXPECT_EQ(readFile(file()), stored);
 }
 
@@ -230,8 +255,10 @@ TEST_F(HandlerTest, AFailedWriteStillResolvesAndKeepsTheNewValues) {
   std::filesystem::create_directories(temp_ / "config");
   writeFile(temp_ / "config/norla", "not a folder");
   Config settings = defaultConfig;
-  EXPECT_EQ(makeSaveSizeHandler(settings)("[1280,720]"), std::nullopt);
-  EXPECT_EQ(makeSaveZoomHandler(settings)("[2]"), std::nullopt);
+  SettingsWriter& writer = writerFor(settings);
+  EXPECT_EQ(makeSaveSizeHandler(writer)("[1280,720]"), std::nullopt);
+  quietTimePasses();
+  EXPECT_EQ(makeSaveZoomHandler(writer)("[2]"), std::nullopt);
   EXPECT_EQ(settings, (Config{1280, 720, 2}));
   EXPECT_EQ(readFile(temp_ / "config/norla"), "not a folder");
 }

@@ -12,7 +12,9 @@ program chose. Nothing in the program exists for the tests.
 """
 
 import argparse
+import html
 import http.server
+import json
 import os
 import re
 import resource
@@ -37,7 +39,7 @@ TOOLS = ["Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "import"]
 
 LOAD_TIMEOUT = 30
 
-RED, GREEN, BLUE, YELLOW = "#FF0000", "#00FF00", "#0000FF", "#FFFF00"
+RED, GREEN, BLUE, YELLOW, GREY = "#FF0000", "#00FF00", "#0000FF", "#FFFF00", "#808080"
 
 PROBE = """<div id="probe"
   style="position:fixed;left:0;top:0;width:40px;height:40px;background:#ff0000"></div>
@@ -107,7 +109,7 @@ class Viewer:
             if self.process.poll() is not None:
                 raise AssertionError(f"norla ended early with status {self.process.returncode}: "
                                      f"{self.output_so_far()}")
-            ids = self.desktop.output(["xdotool", "search", "--onlyvisible", "--pid",
+            ids = self.desktop.output(["xdotool", "search", "--all", "--onlyvisible", "--pid",
                                        str(self.process.pid)], check=False).split()
             return ids[0] if ids else None
 
@@ -169,6 +171,87 @@ class Viewer:
                                         check=False).split()
             raise AssertionError("norla did not end after its window was closed "
                                  f"(windows left: {still}): {self.output_so_far()}")
+
+
+# The smallest PNG: one transparent pixel.
+PIXEL_PNG = bytes.fromhex(
+    "89504e470d0a1a0a0000000d4948445200000001000000010806000000"
+    "1f15c4890000000d49444154789c6360000002000105e2c5b00000000049454e44ae426082")
+
+
+class LoggingServer:
+    """An HTTP server on 127.0.0.1 for one test: it logs every request (method, path, body) and
+    answers /attach* as an attachment, /redirect* with a redirect to /attach*, *.png with a pixel, *.html with the page it was given, and
+    everything else with a short text."""
+
+    def __init__(self, test, pages=None):
+        self.requests = []
+        self.lock = threading.Lock()
+        self.pages = dict(pages or {})
+        server = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def answer(self):
+                length = int(self.headers.get("Content-Length") or 0)
+                body = self.rfile.read(length) if length else b""
+                with server.lock:
+                    server.requests.append((self.command, self.path, body))
+                path = self.path.split("?", 1)[0]
+                if path.startswith("/redirect"):
+                    self.send_response(302)
+                    self.send_header("Location", "/attach" + path[len("/redirect"):])
+                    self.send_header("Content-Length", "0")
+                    self.end_headers()
+                    return
+                if path.startswith("/attach"):
+                    payload, headers = b"#!/bin/sh\necho downloaded\n", {
+                        "Content-Type": "application/octet-stream",
+                        "Content-Disposition": 'attachment; filename="run.sh"'}
+                elif path.endswith(".png"):
+                    payload, headers = PIXEL_PNG, {"Content-Type": "image/png"}
+                elif path in server.pages:
+                    payload, headers = server.pages[path], {"Content-Type": "text/html; charset=utf-8"}
+                else:
+                    payload, headers = b"data: reached\n\n", {"Content-Type": "text/event-stream"}
+                self.send_response(200)
+                for name, value in headers.items():
+                    self.send_header(name, value)
+                self.send_header("Content-Length", str(len(payload)))
+                self.end_headers()
+                self.wfile.write(payload)
+
+            do_GET = do_POST = do_PUT = answer
+
+            def log_message(self, *args):
+                pass
+
+        self.http = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.port = self.http.server_port
+        self.origin = f"http://127.0.0.1:{self.port}"
+        threading.Thread(target=self.http.serve_forever, daemon=True).start()
+        test.addCleanup(self.http.server_close)
+        test.addCleanup(self.http.shutdown)
+
+    def paths(self):
+        with self.lock:
+            return [path for _, path, _ in self.requests]
+
+    def wait_path(self, path):
+        wait_for(f"a request for {path}", lambda: path in self.paths(), LOAD_TIMEOUT)
+
+
+def files_under(folder):
+    """Every file below `folder`, as paths relative to it."""
+    return sorted(os.path.relpath(os.path.join(parent, name), folder)
+                  for parent, _, names in os.walk(folder) for name in names)
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise AssertionError(f"no VmRSS for process {pid}")
 
 
 class WindowTest(unittest.TestCase):
@@ -363,8 +446,13 @@ addEventListener("load", async () => {
     try { return ["resolved", await call()]; }
     catch (error) { return ["rejected", String(error && error.message || error)]; }
   };
+  // Calls made together travel together; each still settles on its own.
+  const together = await Promise.allSettled(
+    [__norla_saveZoom(1.5), __norla_saveZoom("x"), __norla_saveSize(1, 2, 3), __norla_saveZoom(2)]);
   const pending = __norla_saveSize(1280, 720);
   const checks = [pending instanceof Promise];
+  checks.push(together.map(r => r.status).join() === "fulfilled,rejected,rejected,fulfilled");
+  checks.push(together[2].reason.message.includes("expects 2 arguments"));
   checks.push(JSON.stringify(await settle(() => pending)) === '["resolved",null]');
   checks.push(JSON.stringify(await settle(() => __norla_saveZoom(null))) === '["resolved",null]');
   // Refused calls change nothing.
@@ -385,8 +473,9 @@ addEventListener("load", async () => {
         viewer = self.start(self.document("calls.md", PROBE + calls))
         viewer.wait_loaded()
         self.assertEqual(viewer.wait_pixel(5, 65, (GREEN, RED), "the calls to settle"), GREEN)
-        # A null zoom is stored as 0, which the file leaves out.
-        self.assertEqual(self.read_settings(), b'{"width":1280,"height":720}')
+        # A null zoom is stored as 0, which the file leaves out. The second write may wait for
+        # the writer's quiet time.
+        self.wait_settings(b'{"width":1280,"height":720}')
         self.assertEqual(viewer.close(), 0)
 
     def test_page_functions_only_for_the_viewer_page(self):
@@ -441,6 +530,255 @@ addEventListener("load", async () => {
             raise AssertionError("norla kept running without its engine")
         self.assertEqual(status, 1)
         self.assertIn("norla: the web engine crashed\n", viewer.output_so_far())
+
+    def visible_window(self, viewer, name):
+        """The id of a visible window of the viewer's named `name`, or None."""
+        ids = self.desktop.output(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                   str(viewer.process.pid), "--name", f"^{name}$"],
+                                  check=False).split()
+        return ids[0] if ids else None
+
+    def test_downloads_only_when_the_reader_asks(self):
+        server = LoggingServer(self)
+        o = server.origin
+        # Each trigger on its own page, so that one navigation cannot stop another.
+        unasked = [
+            ("a hidden frame", f'<iframe src="{o}/attach-frame" style="display:none"></iframe>',
+             "/attach-frame"),
+            ("a frame redirected to an attachment",
+             f'<iframe src="{o}/redirect-frame2" style="display:none"></iframe>', "/attach-frame2"),
+            ("a refresh", f'<meta http-equiv="refresh" content="0;url={o}/attach-refresh">',
+             "/attach-refresh"),
+            ("a script's navigation", f'<script>addEventListener("load", () => location.href = "{o}/attach-script");'
+             '</script>',
+             "/attach-script"),
+            # Offline: data and blob addresses in download links that script clicks, many times.
+            ("script clicking download links", """<script>
+addEventListener("load", () => {
+  for (let i = 0; i < 20; i++) {
+    const link = document.createElement("a");
+    link.download = `launcher-${i}.desktop`;
+    link.href = i % 2 ? "data:text/plain,%5BDesktop%20Entry%5D"
+                      : URL.createObjectURL(new Blob(["#!/bin/sh\\n"], {type: "text/x-sh"}));
+    document.body.append(link);
+    link.click();
+  }
+  const done = new Image();
+  done.src = "ORIGIN/clicked.png";
+});
+</script>""".replace("ORIGIN", o), "/clicked.png"),
+        ]
+        for name, html, request in unasked:
+            with self.subTest(name):
+                viewer = self.start(self.document("download.md", PROBE + html + "\n"))
+                viewer.wait_loaded()
+                server.wait_path(request)
+                # Time for a download to land, had it started.
+                time.sleep(1.5)
+                self.assertIsNone(self.visible_window(viewer, "Save File"), "a dialog for " + name)
+                self.assertEqual(viewer.close(), 0)
+                self.assertEqual(files_under(self.desktop.home), [])
+
+        # The reader's own clicks on download links ask where to save, and nothing else.
+        links = (f'<a download="chosen.txt" href="data:text/plain,chosen%20by%20the%20reader" '
+                 f'style="position:fixed;left:100px;top:100px;width:200px;height:100px;'
+                 f'background:#cccccc">save</a>\n'
+                 f'<a href="{o}/redirect-click" style="position:fixed;left:100px;top:300px;'
+                 f'width:200px;height:100px;background:#cccccc">attachment</a>\n')
+        viewer = self.start(self.document("download.md", PROBE + links))
+        viewer.wait_loaded()
+        saved = os.path.join(self.desktop.root, "saved", "chosen.txt")
+        os.makedirs(os.path.dirname(saved))
+        viewer.click(150, 150)
+        self.save_as(viewer, saved, b"chosen by the reader")
+
+        # A clicked link that is redirected to an attachment asks too; cancelling writes nothing.
+        viewer.click(150, 350)
+        dialog = wait_for("the second save dialog",
+                          lambda: self.visible_window(viewer, "Save File"), LOAD_TIMEOUT)
+        self.assertIn("/attach-click", server.paths())
+        self.desktop.output(["xdotool", "windowactivate", "--sync", dialog, "key",
+                             "--clearmodifiers", "Escape"])
+        wait_for("the dialog to close",
+                 lambda: self.visible_window(viewer, "Save File") is None, LOAD_TIMEOUT)
+        time.sleep(1)
+
+        # The context menu's "Download Linked File" (its mnemonic D) asks as well.
+        windows = len(self.desktop.output(["xdotool", "search", "--onlyvisible", "--pid",
+                                           str(viewer.process.pid)]).split())
+        self.desktop.output(["xdotool", "mousemove", "--window", viewer.window, "150", "150",
+                             "click", "3"])
+        wait_for("the context menu", lambda: len(self.desktop.output(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(viewer.process.pid)]).split())
+            > windows, LOAD_TIMEOUT)
+        time.sleep(0.5)
+        self.desktop.output(["xdotool", "key", "d"])
+        menu_saved = os.path.join(os.path.dirname(saved), "from-menu.txt")
+        self.save_as(viewer, menu_saved, b"chosen by the reader")
+
+        self.assertEqual(viewer.close(), 0)
+        self.assertEqual(files_under(self.desktop.home), [])
+        self.assertEqual(files_under(os.path.dirname(saved)), ["chosen.txt", "from-menu.txt"])
+
+    def save_as(self, viewer, path, content):
+        """Answers the save dialog with `path` and waits for the file to hold `content`."""
+        dialog = wait_for("the save dialog", lambda: self.visible_window(viewer, "Save File"),
+                          LOAD_TIMEOUT)
+        self.desktop.output(["xdotool", "windowactivate", "--sync", dialog, "key",
+                             "--clearmodifiers", "ctrl+a"])
+        self.desktop.output(["xdotool", "type", "--delay", "20", path])
+        self.desktop.output(["xdotool", "key", "--clearmodifiers", "Return"])
+
+        def written():
+            if not os.path.exists(path):
+                return False
+            with open(path, "rb") as saved:
+                return saved.read() == content
+
+        wait_for(f"the file {path}", written, LOAD_TIMEOUT)
+
+    def settings_json(self):
+        text = self.read_settings()
+        return json.loads(text) if text else None
+
+    def test_page_function_flood_costs_bounded_memory(self):
+        # The page calls without waiting for the promises, in bursts, for ten seconds, and then
+        # sends one last value and turns a second probe yellow once that call has settled.
+        flood = """<div id="flood" style="position:fixed;left:0;top:60px;width:40px;height:40px;
+background:#808080"></div>
+<script>
+addEventListener("load", () => {
+  const end = performance.now() + 10000;
+  let calls = 0;
+  const burst = () => {
+    for (let i = 0; i < 500; i++) __norla_saveZoom(1 + (++calls % 1000) / 1000);
+    if (performance.now() < end) return setTimeout(burst, 0);
+    __norla_saveZoom(1.2345).then(() => {
+      document.getElementById("flood").style.background = "#ffff00";
+    });
+  };
+  burst();
+});
+</script>
+
+"""
+        viewer = self.start(self.document("flood.md", PROBE + flood))
+        viewer.wait_loaded()
+        wait_for("the flood's first write", self.read_settings, LOAD_TIMEOUT)
+        processes = [viewer.process.pid] + descendants(viewer.process.pid, "WebKitWebProcess")
+        self.assertGreater(len(processes), 1, "no web engine process found")
+        # Past the start-up allocations, memory is sampled twice, four seconds apart.
+        time.sleep(2)
+        before = [resident_kib(pid) for pid in processes]
+        measured = time.monotonic()
+
+        # A resize reaches the page and the file while the flood goes on.
+        viewer.desktop.output(["xdotool", "windowsize", viewer.window, "700", "800"])
+        resized = wait_for("the new size in the file", lambda: (
+            lambda stored: stored if stored and stored["width"] != 900 else None)(
+                self.settings_json()), LOAD_TIMEOUT)
+        self.assertNotEqual(resized.get("zoom"), 1.2345, "the size came after the flood")
+
+        time.sleep(max(0.0, measured + 4 - time.monotonic()))
+        after = [resident_kib(pid) for pid in processes]
+        self.assertEqual(viewer.pixel(5, 65), GREY, "the flood ended before the measurement")
+        growth = [(b - a) / 1024 for a, b in zip(before, after)]
+        print(f"\nresident memory during the flood (MiB): before {[a // 1024 for a in before]}, "
+              f"4 s later {[b // 1024 for b in after]}", file=sys.stderr)
+        for pid, grown in zip(processes, growth):
+            self.assertLess(grown, 8, f"process {pid} grew by {grown:.1f} MiB in 4 s")
+
+        # The last value the page sent is in the file once the window has closed.
+        viewer.wait_pixel(5, 65, (YELLOW,), "the last call")
+        self.assertEqual(viewer.close(), 0)
+        self.assertEqual(self.settings_json(), {"width": resized["width"],
+                                                "height": resized["height"], "zoom": 1.2345})
+
+    def test_framed_pages_cannot_call_the_page_functions(self):
+        # A frame from another origin and a frame of the document's own text both post straight
+        # to the channels, and call the names, which frames do not have.
+        framed = """<!doctype html><body style="margin:0"><script>
+const handlers = window.webkit.messageHandlers;
+const calls = [
+  handlers.__norla_saveZoom.postMessage("[3]"),
+  handlers.__norla_saveSize.postMessage("[1000,1000]"),
+  (async () => __norla_saveZoom(3))(),
+];
+Promise.allSettled(calls).then(results => {
+  document.body.style.background =
+    results.every(r => r.status === "rejected") ? "#00ff00" : "#ff0000";
+});
+</script></body>"""
+        server = LoggingServer(self, pages={"/framed.html": framed.encode()})
+        frames = (f'<iframe src="{server.origin}/framed.html" style="position:fixed;left:100px;'
+                  f'top:100px;width:200px;height:100px;border:0"></iframe>\n'
+                  f'<iframe srcdoc="{html.escape(framed)}" style="position:fixed;left:100px;'
+                  f'top:300px;width:200px;height:100px;border:0"></iframe>\n\n')
+        viewer = self.start(self.document("frames.md", PROBE + frames))
+        viewer.wait_loaded()
+        self.assertEqual(viewer.wait_pixel(150, 150, (GREEN, RED), "the remote frame"), GREEN)
+        self.assertEqual(viewer.wait_pixel(150, 350, (GREEN, RED), "the text frame"), GREEN)
+        self.assertIsNone(self.read_settings())
+        # The main frame's functions still work.
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+        self.assertEqual(viewer.close(), 0)
+
+    def test_documents_cannot_send_requests(self):
+        # A page that script fetches once it is shown in a frame, and one a link leads to.
+        sender = lambda name: (f"""<!doctype html><body><script>
+fetch("ORIGIN/{name}-fetch", {{method: "POST", body: "sent"}}).catch(() => {{}});
+navigator.sendBeacon("ORIGIN/{name}-beacon", "sent");
+const done = new Image();
+done.src = "ORIGIN/{name}-done.png";
+</script></body>""")
+        server = LoggingServer(self)
+        o = server.origin
+        server.pages = {f"/{name}.html": sender(name).replace("ORIGIN", o).encode()
+                        for name in ("framed", "linked")}
+        attempts = """<img src="ORIGIN/remote.png" alt="">
+<form id="form" method="post" action="ORIGIN/form"><input name="field" value="posted"></form>
+<object data="ORIGIN/object.html" type="text/html"></object>
+<iframe src="ORIGIN/framed.html" style="width:10px;height:10px"></iframe>
+<a href="ORIGIN/linked.html" style="position:fixed;left:100px;top:100px;width:200px;
+height:100px;background:#cccccc">away</a>
+<script>
+addEventListener("load", () => {
+  const attempts = [
+    () => fetch("ORIGIN/fetch", {method: "POST", body: "fetched"}).catch(() => {}),
+    () => { const request = new XMLHttpRequest();
+            request.open("POST", "ORIGIN/xhr"); request.send("sent"); },
+    () => navigator.sendBeacon("ORIGIN/beacon", "sent"),
+    () => new WebSocket("ws://127.0.0.1:PORT/socket"),
+    () => new EventSource("ORIGIN/events"),
+    () => new Worker("data:text/javascript,fetch('ORIGIN/worker')"),
+    () => document.getElementById("form").submit(),
+  ];
+  for (const attempt of attempts) {
+    try { attempt(); } catch (error) {}
+  }
+  // Inline script still runs: it adds an image once the attempts are over.
+  setTimeout(() => { new Image().src = "ORIGIN/done.png"; }, 1000);
+});
+</script>
+
+"""
+        viewer = self.start(self.document("requests.md", PROBE + attempts.replace(
+            "ORIGIN", o).replace("PORT", str(server.port))))
+        viewer.wait_loaded()
+        server.wait_path("/done.png")
+        time.sleep(1)
+        self.assertEqual(sorted(set(server.paths())),
+                         ["/done.png", "/framed-done.png", "/framed.html", "/remote.png"])
+        self.assertTrue(all(method == "GET" for method, _, _ in server.requests))
+
+        # A page the reader reaches by a link runs under the same rules.
+        viewer.click(150, 150)
+        server.wait_path("/linked-done.png")
+        time.sleep(1)
+        self.assertNotIn("/linked-fetch", server.paths())
+        self.assertNotIn("/linked-beacon", server.paths())
+        self.assertEqual(viewer.close(), 0)
 
     @staticmethod
     def handler_serving(body):

@@ -1,14 +1,20 @@
 // The Linux window: a GTK 4 toplevel filled by a WebKitGTK 6.0 web view, with page functions
 // carried over the engine's script-message channel. Sizes are in GTK's logical pixels; the window
 // is shown when the event loop starts, already at its size and with its page loading.
+#include "platform/linux/download_guard.h"
 #include "platform/linux/system_theme.h"
 #include "platform/window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <gtk/gtk.h>
 #include <list>
+#include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -40,6 +46,27 @@ bool isOwnPage(WebKitWebView* view) {
   return address.size() == ownPageAddress.size() || address[ownPageAddress.size()] == '#';
 }
 
+// What document script may not do in the window: send requests of its own (fetch, XHR, beacons,
+// WebSocket, EventSource), submit forms, start workers or load plugins. Everything else, inline
+// scripts and styles and images, media and fonts from anywhere, stays allowed. The engine applies
+// it to every page the view shows, as if each page's response had carried it as a header.
+constexpr const char* contentSecurityPolicy =
+    "connect-src 'none'; form-action 'none'; worker-src 'none'; object-src 'none'";
+
+// A fresh secret per run: the injected wrappers send it with every call, and only they know it, so
+// the host can tell calls through the wrappers of the viewer's own main frame from messages that
+// other frames post to the same channel.
+std::string makeCallSecret() {
+  std::random_device source;
+  std::string secret;
+  constexpr char digits[] = "0123456789abcdef";
+  for (int word = 0; word < 4; ++word) {
+    unsigned bits = source();
+    for (int nibble = 0; nibble < 8; ++nibble, bits >>= 4) secret.push_back(digits[bits & 15]);
+  }
+  return secret;
+}
+
 // A JavaScript string literal for a page-function name.
 std::string quoted(std::string_view text) {
   std::string literal = "\"";
@@ -51,27 +78,91 @@ std::string quoted(std::string_view text) {
   return literal;
 }
 
+// A JSON string literal for a refusal text (UTF-8 passes as it is).
+std::string jsonString(std::string_view text) {
+  std::string literal = "\"";
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      literal.push_back('\\');
+      literal.push_back(c);
+    } else if (byte < 0x20) {
+      constexpr char digits[] = "0123456789abcdef";
+      literal += "\\u00";
+      literal.push_back(digits[byte >> 4]);
+      literal.push_back(digits[byte & 15]);
+    } else {
+      literal.push_back(c);
+    }
+  }
+  literal.push_back('"');
+  return literal;
+}
+
+// The most calls that travel in one message; more wait for the next.
+constexpr int callsPerMessage = 10000;
+
 // Defines the global function `name` at document start in the top frame of the viewer's own page.
-// The message handler is taken at once, so a document that later replaces window.webkit or JSON
-// cannot redirect the calls; arguments that cannot become JSON reject the promise.
-std::string pageFunctionScript(const std::string& name) {
-  std::string key = quoted(name);
-  return "(() => {\n"
-         "  if (location.href !== \"about:blank\") return;\n"
-         "  const channel = window.webkit.messageHandlers[" +
-         key +
-         "];\n"
-         "  const toJson = JSON.stringify;\n"
-         "  window[" +
-         key +
-         "] = (...args) => {\n"
-         "    try {\n"
-         "      return channel.postMessage(toJson(args));\n"
-         "    } catch (error) {\n"
-         "      return Promise.reject(error);\n"
-         "    }\n"
-         "  };\n"
-         "})();\n";
+// The channel is taken at once, so a document that later replaces window.webkit or JSON cannot
+// redirect the calls; arguments that cannot become JSON reject the promise at once.
+//
+// One message at a time is on its way to the host: calls made meanwhile wait in the page and go
+// together in the next message, so a page that calls in a flood keeps the host's event loop free
+// for the window (resizes, input) instead of queueing one message per call. A message is the
+// secret and a line break, then each call's arguments as a JSON array text, one per line (JSON
+// text from JSON.stringify never holds a raw line break). The host answers with a JSON array of
+// one entry per call: null, or the text that rejects it. The secret lives only in this closure.
+std::string pageFunctionScript(const std::string& name, const std::string& secret) {
+  std::string script = R"((() => {
+  if (location.href !== "about:blank") return;
+  const channel = window.webkit.messageHandlers[NAME];
+  const post = channel.postMessage.bind(channel);
+  const toJson = JSON.stringify;
+  const fromJson = JSON.parse;
+  const secret = SECRET;
+  let waiting = [];
+  let sending = false;
+  const send = () => {
+    const calls = waiting.splice(0, LIMIT);
+    let message = secret;
+    for (const call of calls) message += "\n" + call.args;
+    sending = true;
+    post(message).then(
+      (answer) => {
+        const results = fromJson(answer);
+        calls.forEach((call, i) =>
+          results[i] === null ? call.resolve(null) : call.reject(new Error(results[i])));
+      },
+      (error) => calls.forEach((call) => call.reject(error)),
+    ).finally(() => {
+      sending = false;
+      if (waiting.length > 0) send();
+    });
+  };
+  window[NAME] = (...args) => {
+    let text;
+    try {
+      text = toJson(args);
+    } catch (error) {
+      return Promise.reject(error);
+    }
+    return new Promise((resolve, reject) => {
+      waiting.push({args: text, resolve, reject});
+      if (!sending) send();
+    });
+  };
+})();
+)";
+  auto put = [&script](std::string_view placeholder, const std::string& value) {
+    for (size_t at = script.find(placeholder); at != std::string::npos;
+         at = script.find(placeholder, at + value.size())) {
+      script.replace(at, placeholder.size(), value);
+    }
+  };
+  put("NAME", quoted(name));
+  put("SECRET", quoted(secret));
+  put("LIMIT", std::to_string(callsPerMessage));
+  return script;
 }
 
 class GtkWebWindow;
@@ -89,9 +180,9 @@ public:
     content_ = webkit_user_content_manager_new();
     WebKitSettings* settings = webkit_settings_new();
     webkit_settings_set_enable_developer_extras(settings, devTools ? TRUE : FALSE);
-    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session,
-                                         "user-content-manager", content_, "settings", settings,
-                                         nullptr));
+    view_ = WEBKIT_WEB_VIEW(g_object_new(
+        WEBKIT_TYPE_WEB_VIEW, "network-session", session, "user-content-manager", content_,
+        "settings", settings, "default-content-security-policy", contentSecurityPolicy, nullptr));
     g_object_unref(settings);
     g_object_unref(session);
     // The window disposes of its child before it announces its own end; this reference keeps the
@@ -107,6 +198,8 @@ public:
     g_signal_connect(window_, "destroy", G_CALLBACK(&onDestroyed), this);
     g_signal_connect(window_, "notify::is-active", G_CALLBACK(&onActiveChanged), this);
 
+    downloads_ = DownloadGuard::watch(view_, window_);
+
     setDarkTitleBar(isLinuxDark());
     themeWatch_ = watchLinuxDark([](bool dark) { setDarkTitleBar(dark); });
 
@@ -118,6 +211,11 @@ public:
 
   ~GtkWebWindow() override {
     themeWatch_.reset();
+    for (Timer* timer : timers_) {
+      g_source_remove(timer->source);
+      delete timer;
+    }
+    downloads_.reset();
     if (!destroyed_) gtk_window_destroy(window_);
     g_object_unref(view_);
     g_object_unref(content_);
@@ -149,7 +247,7 @@ public:
     webkit_user_content_manager_register_script_message_handler_with_reply(content_, name.c_str(),
                                                                            nullptr);
     WebKitUserScript* script = webkit_user_script_new(
-        pageFunctionScript(name).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        pageFunctionScript(name, callSecret_).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(content_, script);
     webkit_user_script_unref(script);
@@ -163,6 +261,13 @@ public:
     g_bytes_unref(bytes);
   }
 
+  void after(std::chrono::milliseconds delay, std::function<void()> task) override {
+    auto* timer = new Timer{this, std::move(task), 0};
+    timer->source = g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(delay.count()),
+                                       &onTimer, timer, nullptr);
+    timers_.insert(timer);
+  }
+
   std::optional<std::string> run() override {
     if (!destroyed_) {
       gtk_window_present(window_);
@@ -172,6 +277,21 @@ public:
   }
 
 private:
+  struct Timer {
+    GtkWebWindow* owner;
+    std::function<void()> task;
+    guint source;
+  };
+
+  static gboolean onTimer(gpointer data) {
+    auto* timer = static_cast<Timer*>(data);
+    timer->owner->timers_.erase(timer);
+    std::function<void()> task = std::move(timer->task);
+    delete timer;
+    task();
+    return G_SOURCE_REMOVE;
+  }
+
   static void setDarkTitleBar(bool dark) {
     g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme",
                  dark ? TRUE : FALSE, nullptr);
@@ -206,36 +326,45 @@ private:
     gtk_window_destroy(window->window_);
   }
 
-  // Runs a page function on the main loop's thread and settles the page's promise before
-  // returning: null after the handler ran, or the handler's refusal as the rejection's message.
+  // Runs the calls of one message through the page function, in order, on the main loop's thread,
+  // and settles the message before returning: a JSON array with one entry per call, null after
+  // the handler ran or the handler's refusal. A message without the secret (posted by anything but
+  // the main frame's wrapper) or from a page reached by navigation is refused as a whole.
   static gboolean onMessage(WebKitUserContentManager*, JSCValue* message,
                             WebKitScriptMessageReply* reply, gpointer data) {
     auto* binding = static_cast<Binding*>(data);
-    if (!isOwnPage(binding->owner->view_)) {
+    const std::string& secret = binding->owner->callSecret_;
+    std::string text;
+    if (jsc_value_is_string(message)) {
+      char* chars = jsc_value_to_string(message);
+      text = chars;
+      g_free(chars);
+    }
+    std::string_view calls(text);
+    if (!isOwnPage(binding->owner->view_) || calls.substr(0, secret.size()) != secret) {
       webkit_script_message_reply_return_error_message(
           reply, (binding->name + " is offered only to the viewer's own page").c_str());
       return TRUE;
     }
-    if (!jsc_value_is_string(message)) {
-      webkit_script_message_reply_return_error_message(
-          reply, (binding->name + " expects its arguments as a JSON array text").c_str());
-      return TRUE;
+    calls.remove_prefix(secret.size());
+    std::string results = "[";
+    while (!calls.empty()) {
+      calls.remove_prefix(1); // the line break before each call
+      size_t end = std::min(calls.find('\n'), calls.size());
+      std::optional<std::string> refusal;
+      try {
+        refusal = binding->handler(calls.substr(0, end));
+      } catch (const std::exception& error) {
+        refusal = binding->name + " failed: " + error.what();
+      }
+      if (results.size() > 1) results.push_back(',');
+      results += refusal ? jsonString(*refusal) : "null";
+      calls.remove_prefix(end);
     }
-    char* text = jsc_value_to_string(message);
-    std::optional<std::string> refusal;
-    try {
-      refusal = binding->handler(text);
-    } catch (const std::exception& error) {
-      refusal = binding->name + " failed: " + error.what();
-    }
-    g_free(text);
-    if (refusal) {
-      webkit_script_message_reply_return_error_message(reply, refusal->c_str());
-    } else {
-      JSCValue* null = jsc_value_new_null(jsc_value_get_context(message));
-      webkit_script_message_reply_return_value(reply, null);
-      g_object_unref(null);
-    }
+    results.push_back(']');
+    JSCValue* answer = jsc_value_new_string(jsc_value_get_context(message), results.c_str());
+    webkit_script_message_reply_return_value(reply, answer);
+    g_object_unref(answer);
     return TRUE;
   }
 
@@ -245,7 +374,11 @@ private:
   GMainLoop* loop_ = nullptr;
   // A list, so that the addresses handed to the signal handlers stay put.
   std::list<Binding> bindings_;
+  const std::string callSecret_ = makeCallSecret();
+  // Tasks waiting for their time; the destructor drops what is left.
+  std::set<Timer*> timers_;
   ThemeWatchHandle themeWatch_;
+  std::unique_ptr<DownloadGuard> downloads_;
   bool destroyed_ = false;
   std::optional<std::string> engineFailure_;
 };

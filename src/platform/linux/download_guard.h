@@ -1,0 +1,21 @@
+// Downloads in the window: the reader's own (a clicked link, a context-menu download) ask where to
+// save with a save dialog; every other download, started by a document on its own, is cancelled
+// before it writes anything.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <memory>
+
+typedef struct _WebKitWebView WebKitWebView;
+
+namespace norla::platform {
+
+class DownloadGuard {
+public:
+  // Watches `view`'s downloads; `parent` is the window that save dialogs belong to. Both must
+  // outlive the guard.
+  static std::unique_ptr<DownloadGuard> watch(WebKitWebView* view, GtkWindow* parent);
+  virtual ~DownloadGuard() = default;
+};
+
+} // namespace norla::platform
