@@ -126,15 +126,18 @@ def print_census(census):
 
 
 def pygments_lexer(language):
+    """Pygments' lexer for the language and, when it is a stand-in for a
+    language the installed Pygments lacks, the stand-in's name."""
     for word in languages.fence_words(language):
         try:
-            return get_lexer_by_name(word, stripnl=False, stripall=False, ensurenl=False)
+            return get_lexer_by_name(word, stripnl=False, stripall=False, ensurenl=False), None
         except ClassNotFound:
             pass
     stand_in = languages.PYGMENTS_STAND_INS.get(language)
     if stand_in:
-        return get_lexer_by_name(stand_in, stripnl=False, stripall=False, ensurenl=False)
-    return None
+        lexer = get_lexer_by_name(stand_in, stripnl=False, stripall=False, ensurenl=False)
+        return lexer, stand_in
+    return None, None
 
 
 def pygments_classes(lexer, text, class_map):
@@ -192,8 +195,9 @@ def show(cls):
 
 
 def measure(entries, norla, class_map, dump):
-    """Rows of (language, labels, chars, share or None, highlighted), in the
-    order of the language list, for the languages that have entries."""
+    """Rows of (language, labels, chars, share or None, highlighted, the
+    oracle's stand-in or None), in the order of the language list, for the
+    languages that have entries."""
     by_language = collections.OrderedDict()
     for entry in entries:
         by_language.setdefault(entry.language, []).append(entry)
@@ -202,7 +206,7 @@ def measure(entries, norla, class_map, dump):
         language = words[0]
         if language not in by_language:
             continue
-        lexer = pygments_lexer(language)
+        lexer, stand_in = pygments_lexer(language)
         tally, highlighted, labels = Tally(), False, []
         for entry in by_language[language]:
             labels.append(entry.label())
@@ -214,6 +218,7 @@ def measure(entries, norla, class_map, dump):
             marked, ours = norla_classes(norla, language, text, class_map)
             highlighted = highlighted or marked
             if lexer is None:
+                tally.chars += sum(1 for char in text if not char.isspace())
                 continue
             file_tally = Tally()
             file_tally.add(text, ours, pygments_classes(lexer, text, class_map))
@@ -222,7 +227,7 @@ def measure(entries, norla, class_map, dump):
             if dump:
                 print_dump(language, entry, file_tally, dump)
         share = tally.share() if lexer is not None and tally.chars else None
-        rows.append((language, labels, tally.chars, share, highlighted))
+        rows.append((language, labels, tally.chars, share, highlighted, stand_in))
     return rows
 
 
@@ -236,16 +241,20 @@ def print_dump(language, entry, tally, top):
 
 def print_table(rows):
     print("%-13s %-44s %8s  %s" % ("language", "files", "chars", "agreement"))
-    for language, labels, chars, share, highlighted in rows:
+    for language, labels, chars, share, highlighted, stand_in in rows:
         files = ", ".join(labels)
         if len(files) > 44:
             files = files[:41] + "..."
         value = "no oracle" if share is None else "%.3f" % share
         if not highlighted:
             value += "  (plain)"
+        if stand_in:
+            value += "  (oracle: %s)" % stand_in
         print("%-13s %-44s %8d  %s" % (language, files, chars, value))
     measured = [row for row in rows if row[3] is not None]
     lit = [row[3] for row in measured if row[4]]
+    print("(plain): norla leaves the block plain; no oracle: Pygments has no lexer for it;")
+    print("(oracle: X): Pygments has no lexer for the word, so its X lexer stands in")
     print()
     print("languages highlighted: %d of %d" % (sum(1 for row in rows if row[4]), len(rows)))
     if lit:
