@@ -102,7 +102,8 @@ struct GroupAction {
     Emit,      // one token of `type`
     Lexer,     // lex the text with the lexer named `target`
     State,     // lex the text with this lexer, starting in state `target`
-    LexerFrom, // lex with the lexer lookupLexer finds for group `group`'s text, else emit `type`
+    LexerFrom, // lex with the lexer the resolver finds for group `group`'s text, else emit `type`
+    Host,      // joined with the other Host texts of the same run, lexed once by lexer `target`
   };
   Kind kind = Kind::Emit;
   TokenType type = TokenType::Text;
@@ -126,6 +127,15 @@ inline GroupAction usingLexerNamedBy(int nameGroup, TokenType fallback) {
   return {GroupAction::Kind::LexerFrom, fallback, {}, nameGroup};
 }
 
+// For template languages: the text is host-language text between template
+// tags. Every such text of one lexing run is collected, in order, into one
+// text that the lexer named `hostLexer` lexes once at the end of the run, and
+// its tokens are cut back into the places the pieces came from. So a host
+// construct that a tag interrupts (`<a href="<?= $u ?>">`) is still seen whole.
+inline GroupAction usingHostLexer(std::string_view hostLexer) {
+  return {GroupAction::Kind::Host, TokenType::Text, hostLexer, 0};
+}
+
 struct Action {
   // Either one action for the whole match, or one per capture group.
   GroupAction whole = TokenType::Text;
@@ -144,12 +154,13 @@ inline Action byGroups(std::initializer_list<GroupAction> actions) {
 }
 
 enum class RuleKind : std::uint8_t {
-  Regex,   // a PCRE2 pattern matched at the current position
-  Words,   // an identifier-like run looked up in word lists
-  Literal, // one of a few fixed strings (longest first)
-  Span,    // one byte of `first`, then any bytes of `rest`
-  Include, // the rules of another state, in place
-  Default, // matches nothing and takes the transition
+  Regex,     // a PCRE2 pattern matched at the current position
+  Words,     // an identifier-like run looked up in word lists
+  Literal,   // one of a few fixed strings (longest first)
+  Span,      // one byte of `first`, then any bytes of `rest`
+  Include,   // the rules of another state, in place
+  Default,   // matches nothing and takes the transition
+  Delimited, // a fixed opener, then everything up to a fixed closer (or the end of the text)
 };
 
 struct WordGroup {
@@ -160,7 +171,7 @@ struct WordGroup {
 struct Rule {
   RuleKind kind = RuleKind::Regex;
   std::string_view pattern;               // Regex pattern; Include state name
-  std::vector<std::string_view> literals; // Literal
+  std::vector<std::string_view> literals; // Literal; Delimited: opener and closer
   std::vector<WordGroup> words;           // Words
   std::optional<TokenType> otherWords;    // Words: type of an identifier not listed
   ByteSet first;                          // Words, Span
@@ -250,6 +261,20 @@ inline Rule include(std::string_view state) {
 inline Rule otherwise(Transition next) {
   Rule rule;
   rule.kind = RuleKind::Default;
+  rule.next = std::move(next);
+  return rule;
+}
+
+// From `open` to the first `close` after it, both included, or to the end of
+// the text when none follows: one forward search, so a comment, CDATA section
+// or raw block of any size stays one construct in linear time (a lazy regex
+// runs out of its match budget on a long one).
+inline Rule delimited(std::string_view open, std::string_view close, Action action,
+                      Transition next = {}) {
+  Rule rule;
+  rule.kind = RuleKind::Delimited;
+  rule.literals = {open, close};
+  rule.action = std::move(action);
   rule.next = std::move(next);
   return rule;
 }
