@@ -159,6 +159,56 @@ TEST(Lexers, RandomInputComesBackWhole) {
   }
 }
 
+// A name with a non-ASCII letter is classed as the same name in ASCII: the
+// token types must not change when "name" becomes "ñame" (or "名前").
+TEST(Lexers, NonAsciiNamesClassLikeAsciiNames) {
+  struct Case {
+    std::string_view lexer;
+    std::string_view text; // each '@' becomes the name
+  };
+  const Case cases[] = {
+      {"Python", "def @(x):\n    return x.@\nclass @(Base):\n    pass\nfrom @ import a\n"},
+      {"JavaScript", "function @() { return this.@; }\nclass @ {}\nconst @ = () => @\n"},
+      {"TypeScript", "interface @ { a: number }\n"},
+      {"C", "static int @(void) {\n  struct @ *p;\n}\n"},
+      {"C++", "class @ {};\nint a::@() {}\n"},
+      {"Go", "func @() {}\ntype @ struct{}\npackage @\n"},
+      {"Rust", "fn @() {}\nstruct @;\nmod @;\n"},
+      {"Java", "class @ { void f() { a.@(); } }\n"},
+      {"C#", "class @ { }\n"},
+      {"PHP", "<?php function @() { return $@; }\nclass @ {}\n"},
+      {"Bash", "@=1\necho $@\n"},
+      {"SQL", "select a.@ from t\n"},
+      {"JSON", "{@: 1}\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lexer) + ": " + std::string(c.text));
+    const Lexer* lexer = lexerByName(c.lexer);
+    ASSERT_NE(lexer, nullptr);
+    auto typesWith = [&](std::string_view name) {
+      std::string text;
+      for (char ch : c.text) {
+        if (ch == '@')
+          text += name;
+        else
+          text += ch;
+      }
+      auto list = lexer->tokenise(text);
+      std::vector<TokenType> types;
+      if (list) {
+        for (const Token& token : list->tokens) types.push_back(token.type);
+      }
+      return types;
+    };
+    std::vector<TokenType> ascii = typesWith("name");
+    ASSERT_FALSE(ascii.empty());
+    EXPECT_EQ(typesWith("\xc3\xb1"
+                        "ame"),
+              ascii);
+    EXPECT_EQ(typesWith("\xe5\x90\x8d\xe5\x89\x8d"), ascii);
+  }
+}
+
 double cpuSeconds(const Lexer& lexer, const std::string& text, int runs) {
   double best = 1e9;
   for (int i = 0; i < runs; ++i) {
