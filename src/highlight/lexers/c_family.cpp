@@ -32,7 +32,7 @@ std::vector<State> cFamilyStates(const CFamilyDialect& dialect) {
       span(kBlanks, kBlanks, Text),
       rx(R"(\\\n)", Text),
       rx(R"(//[^\n]*)", CommentSingle),
-      rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+      cBlockComment(),
       // Character constants are short; the bound keeps a line of escaped
       // quotes from being rescanned at each quote.
       rx(R"((u8|[LuU])?('(?:\\[^\n]|[^\\'\n]){0,16}'))",
@@ -68,7 +68,7 @@ std::vector<State> cFamilyStates(const CFamilyDialect& dialect) {
            rx(R"([^/\\\n]+)", CommentPreproc),
            rx(R"(\\\n)", CommentPreproc),
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            lit({"/", "\\"}, CommentPreproc),
            otherwise(Pop{}),
        }},

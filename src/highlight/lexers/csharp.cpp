@@ -23,7 +23,7 @@ std::vector<State> states() {
               byGroups({Text, Punctuation, Keyword, NameDecorator})),
            span(kBlanks, kBlanks, Text),
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            rx(R"((namespace)(\s+)([A-Za-z_][\w.]*))",
               byGroups({KeywordNamespace, Text, NameNamespace})),
            rx(R"((using)([ \t]+)(?:(static)([ \t]+))?([A-Za-z_][\w.]*)(?=\s*;))",

@@ -174,7 +174,7 @@ std::vector<State> ecmascriptStates(const EcmascriptDialect& dialect) {
       {"comments",
        {
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
        }},
       // Blanks only: a line break goes back to root, where line-start rules apply.
       {"after",

@@ -21,7 +21,7 @@ std::vector<State> states() {
               byGroups({Text, NameLabel, Punctuation})),
            span(kBlanks, kBlanks, Text),
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            rx(R"((package)([ \t]+)()" NORLA_IDENTIFIER R"())",
               byGroups({KeywordNamespace, Text, NameNamespace})),
            // func Name, func (recv *T) Name, func Name[T any]. The blanks are

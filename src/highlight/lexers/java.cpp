@@ -17,7 +17,7 @@ std::vector<State> states() {
        {
            span(kSpaces, kSpaces, Text),
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            rx(R"(@(?!interface\b)[A-Za-z_$][\w$.]*)", NameDecorator),
            rx(R"((package)(\s+)([A-Za-z_$][\w$.]*))",
               byGroups({KeywordNamespace, Text, NameNamespace})),

@@ -29,7 +29,7 @@ std::vector<State> states() {
            rx(R"((?<![\w$]))" NORLA_DOLLAR_IDENTIFIER R"((?=\s*:))", NameTag),
            lit({"{", "}", "[", "]", ",", ":"}, Punctuation),
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
        }},
       {"double",
        {

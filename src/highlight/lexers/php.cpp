@@ -23,7 +23,7 @@ std::vector<State> states() {
            lit({"?>"}, CommentPreproc, Push{"html"}),
            span(kSpaces, kSpaces, Text),
            rx(R"((?://|#(?!\[))[^\n]*?(?=\?>|\n|\z))", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            rx(R"((#\[)([A-Za-z_\\][\w\\]*))", byGroups({NameDecorator, NameDecorator}),
               Push{"attribute"}),
            rx(R"((<<<)([ \t]*)(')()" NORLA_IDENTIFIER

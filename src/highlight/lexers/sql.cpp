@@ -16,7 +16,7 @@ std::vector<State> states() {
            span(kSpaces, kSpaces, Text),
            rx(R"(--[^\n]*)", CommentSingle),
            rx(R"(#(?=[ \t!])[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            rx(R"((?i)(function|procedure|trigger)(\s+)((?:if\s+not\s+exists\s+)?)([\w.]+|"[^"\n]+"))",
               byGroups({Keyword, Text, Keyword, NameFunction})),
            rx(R"(([eE])('))", byGroups({LiteralStringAffix, LiteralStringSingle}),
