@@ -132,8 +132,9 @@ std::vector<State> states() {
       {"html",
        {
            rx(R"(<\?(?:php|=)?)", CommentPreproc, Pop{}),
-           rx(R"((?:[^<]++|<(?!\?))++)", usingLexer("HTML")),
-           lit({"<"}, Text),
+           // The HTML between tags is lexed as one text, so a tag or string
+           // that PHP interrupts (<a href="<?= $url ?>">) stays whole.
+           rx(R"((?:[^<]++|<(?!\?))++)", usingHostLexer("HTML")),
        }},
       {"attribute",
        {
