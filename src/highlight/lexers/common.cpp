@@ -78,12 +78,14 @@ std::vector<Rule> numbers(const NumberSyntax& syntax) {
   rules.push_back(
       rx(keep("0[bB]" + digitRun("01", syntax.separator) + suffix), LiteralNumberBin, next));
   std::string octal = digitRun("0-7", syntax.separator);
-  if (syntax.legacyOctal && syntax.octalPrefix) {
-    rules.push_back(rx(keep("0[oO]?" + octal + suffix + "(?![\\d.eE])"), LiteralNumberOct, next));
+  // Legacy octal (017) only when no '.', 'e' or digit follows: 019 and 017.5 are decimal.
+  std::string legacy = "0" + octal + "(?![\\d.eE])";
+  if (syntax.octalPrefix && syntax.legacyOctal) {
+    rules.push_back(rx(keep("0[oO]" + octal + suffix + "|" + legacy), LiteralNumberOct, next));
   } else if (syntax.octalPrefix) {
     rules.push_back(rx(keep("0[oO]" + octal + suffix), LiteralNumberOct, next));
   } else if (syntax.legacyOctal) {
-    rules.push_back(rx(keep("0" + octal + suffix + "(?![\\d.eE])"), LiteralNumberOct, next));
+    rules.push_back(rx(keep(legacy), LiteralNumberOct, next));
   }
   // 1.5, .5, 1.5e3, 1e3, 1.e3 and 1. (but not the 1 of a range 1..2).
   rules.push_back(rx(keep("(?:" + dec + ")?\\." + dec + "(?:" + exponent + ")?|" + dec +

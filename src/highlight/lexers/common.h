@@ -89,6 +89,7 @@ struct NumberSyntax {
   // After a hex, binary or octal integer (e.g. "n?" for BigInt, "[lL]?").
   std::string_view prefixedSuffix = {};
   // Octal as 0o17; with legacyOctal also 017, when no '.', 'e' or digit follows.
+  // Put the rules in a state of their own and include it: {"numbers", numbers({...})}.
   bool octalPrefix = true;
   bool legacyOctal = false;
   // A decimal integer with this suffix is an IntegerLong ("n", "[lL]").

@@ -52,13 +52,7 @@ std::vector<State> ecmascriptStates(const EcmascriptDialect& dialect) {
       lit({"\""}, LiteralStringDouble, Push{"double"}),
       lit({"'"}, LiteralStringSingle, Push{"single"}),
       lit({"`"}, LiteralStringBacktick, Push{"template"}),
-      rx(R"(0[xX][0-9a-fA-F](?:_?[0-9a-fA-F])*+n?)", LiteralNumberHex, Push{"after"}),
-      rx(R"(0[bB][01](?:_?[01])*+n?)", LiteralNumberBin, Push{"after"}),
-      rx(R"(0[oO][0-7](?:_?[0-7])*+n?|0[0-7]+(?![\d.eE]))", LiteralNumberOct, Push{"after"}),
-      rx(R"((?:\d(?:_?\d)*+)?\.\d(?:_?\d)*+(?:[eE][+-]?\d(?:_?\d)*+)?|\d(?:_?\d)*+\.?(?:[eE][+-]?\d(?:_?\d)*+)|\d(?:_?\d)*+\.(?!\.))",
-         LiteralNumberFloat, Push{"after"}),
-      rx(R"(\d(?:_?\d)*+n)", LiteralNumberIntegerLong, Push{"after"}),
-      rx(R"(\d(?:_?\d)*+)", LiteralNumberInteger, Push{"after"}),
+      include("numbers"),
       // After a dot comes a property, never a keyword.
       rx(R"((\??\.)(#?)" NORLA_DOLLAR_IDENTIFIER R"())", byGroups({Punctuation, NameOther}),
          Push{"after"}),
@@ -197,6 +191,9 @@ std::vector<State> ecmascriptStates(const EcmascriptDialect& dialect) {
            lit({"'"}, LiteralStringSingle, Replace{"after"}),
            otherwise(Pop{}),
        }},
+      {"numbers",
+       numbers(
+           {.prefixedSuffix = "n?", .legacyOctal = true, .longSuffix = "n", .push = {"after"}})},
       {"template",
        {
            rx(R"([^`\\$]+)", LiteralStringBacktick),

@@ -54,12 +54,7 @@ std::vector<State> states() {
            rx(R"((\()([ \t]*)((?i:int|integer|bool|boolean|float|double|real|string|array|object|unset|binary))([ \t]*)(\)))",
               byGroups({Punctuation, Text, KeywordType, Text, Punctuation})),
            rx(R"((\??->|::)()" NORLA_IDENTIFIER R"())", byGroups({Operator, Name})),
-           rx(R"(0[xX][0-9a-fA-F](?:_?[0-9a-fA-F])*+)", LiteralNumberHex),
-           rx(R"(0[bB][01](?:_?[01])*+)", LiteralNumberBin),
-           rx(R"(0[oO]?[0-7](?:_?[0-7])*+(?![\d.eE]))", LiteralNumberOct),
-           rx(R"((?:\d(?:_?\d)*+)?\.\d(?:_?\d)*+(?:[eE][+-]?\d(?:_?\d)*+)?|\d(?:_?\d)*+(?:\.(?:\d(?:_?\d)*+)?)?[eE][+-]?\d(?:_?\d)*+|\d(?:_?\d)*+\.(?!\.))",
-              LiteralNumberFloat),
-           rx(R"(\d(?:_?\d)*+)", LiteralNumberInteger),
+           include("numbers"),
            wordTable(
                {
                    {Keyword,
@@ -129,6 +124,7 @@ std::vector<State> states() {
               Operator),
            lit({"(", ")", "[", "]", "{", "}", ",", ";", "\\"}, Punctuation),
        }},
+      {"numbers", numbers({.legacyOctal = true})},
       {"html",
        {
            rx(R"(<\?(?:php|=)?)", CommentPreproc, Pop{}),
