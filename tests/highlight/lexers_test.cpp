@@ -209,6 +209,53 @@ TEST(Lexers, NonAsciiNamesClassLikeAsciiNames) {
   }
 }
 
+// A comment, CDATA section, string or script of several megabytes stays one
+// construct: every token of its body has the body's type, where a pattern
+// that must scan the whole body would run out of its match budget and leave
+// the rest to be read as code.
+TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
+  struct Case {
+    std::string_view lexer;
+    std::string_view open; // the text before the body (its tokens are not checked)
+    std::string_view line; // repeated to make the body
+    TokenType type;        // of every token of the body
+  };
+  const Case cases[] = {
+      {"C", "int a; /*", "int x = 1; 'a' \"s\" // y\n", TokenType::CommentMultiline},
+      {"C++", "/*", "template <class T> f(); /* x\n", TokenType::CommentMultiline},
+      {"JavaScript", "let a = 1; /*", "var x = `t` + 'a' // y\n", TokenType::CommentMultiline},
+      {"Java", "/*", "class A { \"s\" }\n", TokenType::CommentMultiline},
+      {"Go", "/*", "func f() { `s` }\n", TokenType::CommentMultiline},
+      {"C#", "/*", "class A { @\"s\" }\n", TokenType::CommentMultiline},
+      {"CSS", "a { color: red } /*", "b { x: 'y' }\n", TokenType::CommentMultiline},
+      {"SQL", "/*", "select 'a' from t; -- x\n", TokenType::CommentMultiline},
+      {"JSON", "/*", "{\"a\": [1, 2]}\n", TokenType::CommentMultiline},
+      {"PHP", "<?php /*", "$a = \"b\"; # c\n", TokenType::CommentMultiline},
+      {"Rust", "/*", "fn f() { \"s\" }\n", TokenType::CommentMultiline},
+      {"HTML", "<p><!--", "<b class=\"x\">&amp;</b>\n", TokenType::CommentMultiline},
+      {"XML", "<a><!--", "<b x=\"y\"/>\n", TokenType::CommentMultiline},
+      {"XML", "<a><![CDATA[", "<b x=\"y\"/> ] ]> &amp;\n", TokenType::Text},
+      {"Python", "x = \"\"\"", "def f(): 'a' # b\n", TokenType::LiteralStringDouble},
+      {"Markdown", "<!--", "# h *e* `c`\n", TokenType::CommentMultiline},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lexer) + ": " + std::string(c.open));
+    const Lexer* lexer = lexerByName(c.lexer);
+    ASSERT_NE(lexer, nullptr);
+    std::string text(c.open);
+    while (text.size() < (3u << 20)) text += c.line;
+    auto list = lexer->tokenise(text);
+    ASSERT_TRUE(list);
+    std::size_t offset = 0, wrong = 0;
+    for (const Token& token : list->tokens) {
+      if (offset >= c.open.size() && token.type != c.type) ++wrong;
+      offset += token.text.size();
+    }
+    EXPECT_EQ(offset, text.size());
+    EXPECT_EQ(wrong, 0u);
+  }
+}
+
 double cpuSeconds(const Lexer& lexer, const std::string& text, int runs) {
   double best = 1e9;
   for (int i = 0; i < runs; ++i) {
