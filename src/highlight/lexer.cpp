@@ -109,6 +109,12 @@ struct CompiledRule {
   bool caseless = false;
   ResolvedAction whole;
   std::vector<ResolvedAction> groups;
+  // A here-document's end (Rule::untilLine); tagGroup 0 when none.
+  int tagGroup = 0;
+  ResolvedAction body;
+  TokenType terminator = TokenType::Text;
+  ByteSet indent;
+  bool wholeLine = false;
   bool byGroups = false;
   int pop = 0;
   std::vector<StateId> push;
@@ -302,6 +308,18 @@ private:
         problem("state '" + std::string(where) + "' takes a lexer name from a missing group");
       }
     }
+    if (rule.lineEnd.tagGroup != 0) {
+      out.tagGroup = rule.lineEnd.tagGroup;
+      out.body = resolve(rule.lineEnd.body, where);
+      out.terminator = rule.lineEnd.terminator;
+      out.indent = rule.lineEnd.indent;
+      out.wholeLine = rule.lineEnd.wholeLine;
+      if (rule.kind != RuleKind::Regex || out.tagGroup < 0 ||
+          static_cast<std::uint32_t>(out.tagGroup) > out.captureCount) {
+        problem("state '" + std::string(where) + "' ends a here-document at a missing group");
+        out.tagGroup = 0;
+      }
+    }
     if (rule.kind == RuleKind::Default && rule.next.empty()) {
       problem("state '" + std::string(where) + "' has a default rule without a transition");
     }
@@ -463,6 +481,7 @@ private:
         };
         visitAction(rule.action.whole);
         for (const GroupAction& group : rule.action.groups) visitAction(group);
+        if (rule.lineEnd.tagGroup != 0) visitAction(rule.lineEnd.body);
       }
     }
     for (std::size_t i = 0; i < states.size(); ++i) {
@@ -528,6 +547,8 @@ struct Sink {
 struct LexRun {
   struct Match {
     std::ptrdiff_t length = -1;
+    // A here-document: where its opener, body and terminator's indentation end.
+    std::size_t openerEnd = 0, bodyEnd = 0, indentEnd = 0;
     TokenType wordType = TokenType::Text;
     bool limitHit = false; // a pattern ran out of its match or depth budget
   };
@@ -552,6 +573,7 @@ struct LexRun {
       const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(lexer.matchData);
       if (ovector[1] < pos) return result;
       result.length = static_cast<std::ptrdiff_t>(ovector[1] - pos);
+      if (rule.tagGroup != 0) findLineEnd(rule, text, ovector, result);
       return result;
     }
     case RuleKind::Words: {
@@ -613,6 +635,42 @@ struct LexRun {
     return result;
   }
 
+  // Extends a here-document opener's match to its terminator line, or to
+  // the end of the text: one scan from line start to line start.
+  static void findLineEnd(const CompiledRule& rule, std::string_view text,
+                          const PCRE2_SIZE* ovector, Match& result) {
+    std::size_t openerEnd = ovector[1];
+    auto g = static_cast<std::size_t>(rule.tagGroup);
+    std::string_view tag;
+    if (ovector[2 * g] != PCRE2_UNSET && ovector[2 * g + 1] > ovector[2 * g]) {
+      tag = text.substr(ovector[2 * g], ovector[2 * g + 1] - ovector[2 * g]);
+    }
+    result.openerEnd = result.bodyEnd = result.indentEnd = text.size();
+    result.openerEnd = openerEnd;
+    std::size_t line = openerEnd;
+    while (!tag.empty() && line < text.size()) {
+      std::size_t at = line;
+      while (at < text.size() && rule.indent.has(static_cast<unsigned char>(text[at]))) ++at;
+      if (text.compare(at, tag.size(), tag) == 0) {
+        std::size_t after = at + tag.size();
+        bool ends = after == text.size() ||
+                    (rule.wholeLine ? text[after] == '\n'
+                                    : !kIdentRest.has(static_cast<unsigned char>(text[after])));
+        if (ends) {
+          result.bodyEnd = line;
+          result.indentEnd = at;
+          result.length = static_cast<std::ptrdiff_t>(after - ovector[0]);
+          return;
+        }
+      }
+      std::size_t next = text.find('\n', at);
+      if (next == std::string_view::npos) break;
+      line = next + 1;
+    }
+    result.bodyEnd = result.indentEnd = text.size();
+    result.length = static_cast<std::ptrdiff_t>(text.size() - ovector[0]);
+  }
+
   // Lexes `text` with `lexer` into `sink`; `start` names a state to begin in
   // above root. A lexer whose rules cannot be prepared leaves its text as one
   // Other token.
@@ -668,7 +726,11 @@ struct LexRun {
             if (m.length < 0 || (m.length == 0 && !rule.hasTransition())) continue;
             auto length = static_cast<std::size_t>(m.length);
             emptySteps = length == 0 ? emptySteps + 1 : 0;
-            apply(lexer, c, rule, m, text, pos, length, sink, depth);
+            if (rule.tagGroup != 0) {
+              applyHeredoc(lexer, c, rule, m, text, pos, sink, depth);
+            } else {
+              apply(lexer, c, rule, m, text, pos, length, sink, depth);
+            }
             for (int i = 0; i < rule.pop && stack.size() > 1; ++i) stack.pop_back();
             for (StateId next : rule.push) {
               if (stack.size() < kMaxStackDepth) stack.push_back(next);
@@ -749,6 +811,18 @@ struct LexRun {
       sink.emit(after[i].type, after[i].text.data(), after[i].text.size());
     }
     placePiecesBefore(static_cast<std::size_t>(-1));
+  }
+
+  static void applyHeredoc(const Lexer& lexer, const CompiledLexer& c, const CompiledRule& rule,
+                           const Match& m, std::string_view text, std::size_t pos, Sink& sink,
+                           int depth) {
+    std::size_t end = pos + static_cast<std::size_t>(m.length);
+    // The opener's groups first; the body's lexing may reuse the match data.
+    apply(lexer, c, rule, m, text, pos, m.openerEnd - pos, sink, depth);
+    auto noGroups = [](int) -> std::optional<std::string_view> { return std::nullopt; };
+    act(lexer, rule.body, text.substr(m.openerEnd, m.bodyEnd - m.openerEnd), noGroups, sink, depth);
+    sink.emit(TokenType::Text, text.data() + m.bodyEnd, m.indentEnd - m.bodyEnd);
+    sink.emit(rule.terminator, text.data() + m.indentEnd, end - m.indentEnd);
   }
 
   static void apply(const Lexer& lexer, const CompiledLexer& c, const CompiledRule& rule,

@@ -57,6 +57,11 @@ Rule Rule::ignoreCase() && {
   caseless = true;
   return std::move(*this);
 }
+Rule Rule::untilLine(int tagGroup, GroupAction body, TokenType terminator, ByteSet indent,
+                     bool wholeLine) && {
+  lineEnd = {tagGroup, body, terminator, indent, wholeLine};
+  return std::move(*this);
+}
 
 Rule rx(std::string_view pattern, Action action, Transition next) {
   Rule rule;

@@ -192,6 +192,15 @@ struct Rule {
   bool caseless = false;                  // Words
   Action action = TokenType::Text;
   Transition next;
+  // Regex rules that open a here-document (see untilLine).
+  struct LineEnd {
+    int tagGroup = 0; // 0: not a here-document
+    GroupAction body = TokenType::Text;
+    TokenType terminator = TokenType::Text;
+    ByteSet indent;         // bytes allowed before the terminator on its line
+    bool wholeLine = false; // the terminator must end its line
+  };
+  LineEnd lineEnd;
 
   Rule();
   Rule(const Rule&);
@@ -206,6 +215,14 @@ struct Rule {
   Rule then(Transition transition) &&;
   // Words: compare without regard to ASCII letter case.
   Rule ignoreCase() &&;
+  // Regex rules: the match goes on past the pattern (which must end at a line
+  // start) to the first line that is the text of group `tagGroup`, after any
+  // `indent` bytes, and only that when `wholeLine` (else any non-identifier
+  // byte may follow) - or to the end of the text. The lines between are lexed
+  // by `body`, the indentation is Text and the tag `terminator`. One forward
+  // scan, so a here-document of any size stays one.
+  Rule untilLine(int tagGroup, GroupAction body, TokenType terminator, ByteSet indent,
+                 bool wholeLine) &&;
 };
 
 Rule rx(std::string_view pattern, Action action, Transition next = {});

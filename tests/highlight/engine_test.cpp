@@ -329,6 +329,40 @@ TEST(Engine, DelimitedRulesTakeAnyLengthInOneToken) {
   EXPECT_EQ(list->tokens[2].text.size(), huge.size() - 2);
 }
 
+std::vector<State> heredocStates() {
+  return {
+      {"root",
+       {
+           rx(R"((<<)([A-Z]+)(\n))", byGroups({Operator, NameLabel, TextWhitespace}))
+               .untilLine(2, LiteralStringHeredoc, LiteralStringDelimiter, ByteSet::of(" "), true),
+           span(ByteSet::of("a-z"), ByteSet::of("a-z"), Name),
+           span(ByteSet::of(" \n"), ByteSet::of(" \n"), TextWhitespace),
+       }}};
+}
+
+TEST(Engine, HereDocumentsEndAtTheirTagLine) {
+  Lexer lexer(LexerDefinition("Heredoc", {}, {}, &heredocStates));
+  // "END x" is not the tag's line, an indented "END" is; lexing goes on after it.
+  EXPECT_EQ(lexToPairs(lexer, "<<END\nab\nEND x\n  END\nz"),
+            (Toks{{Operator, "<<"},
+                  {NameLabel, "END"},
+                  {TextWhitespace, "\n"},
+                  {LiteralStringHeredoc, "ab\nEND x\n"},
+                  {Text, "  "},
+                  {LiteralStringDelimiter, "END"},
+                  {TextWhitespace, "\n"},
+                  {Name, "z"}}));
+  // An empty body; an unclosed one runs to the end of the text.
+  EXPECT_EQ(lexToPairs(lexer, "<<A\nA"), (Toks{{Operator, "<<"},
+                                               {NameLabel, "A"},
+                                               {TextWhitespace, "\n"},
+                                               {LiteralStringDelimiter, "A"}}));
+  EXPECT_EQ(lexToPairs(lexer, "<<A\nx\nAB\n"), (Toks{{Operator, "<<"},
+                                                     {NameLabel, "A"},
+                                                     {TextWhitespace, "\n"},
+                                                     {LiteralStringHeredoc, "x\nAB\n"}}));
+}
+
 std::vector<State> loopingStates() {
   return {
       {"root", {lit({"a"}, Name), otherwise(Push{"other"})}},

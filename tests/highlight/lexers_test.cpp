@@ -237,6 +237,10 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"XML", "<a><![CDATA[", "<b x=\"y\"/> ] ]> &amp;\n", TokenType::Text},
       {"Python", "x = \"\"\"", "def f(): 'a' # b\n", TokenType::LiteralStringDouble},
       {"Markdown", "<!--", "# h *e* `c`\n", TokenType::CommentMultiline},
+      {"Bash", "cat <<EOF\n", "echo 'a' # b; ls | x\n", TokenType::LiteralStringHeredoc},
+      {"Bash", "cat <<-'EOF'\n", "echo $a `b` # c\n", TokenType::LiteralStringHeredoc},
+      {"PHP", "<?php $a = <<<X\n", "echo 'b'; /* c */ // d\n", TokenType::LiteralStringHeredoc},
+      {"PHP", "<?php $a = <<<'X'\n", "echo $b; {$c}\n", TokenType::LiteralStringHeredoc},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lexer) + ": " + std::string(c.open));

@@ -24,13 +24,15 @@ std::vector<State> states() {
            rx(R"(#[^\n]*)", CommentSingle),
            // Here-documents: the marker line is lexed as commands, the body
            // expands parameters unless the delimiter word is quoted.
-           rx(R"((<<-?)([ \t]*)(['"])([A-Za-z_][\w.-]*)(\3)([^\n]*\n)([\s\S]*?)(?:(^\t*)(\4)$|\z))",
+           rx(R"((<<-?)([ \t]*)(['"])([A-Za-z_][\w.-]*)(\3)([^\n]*\n))",
               byGroups({Operator, Text, LiteralStringDelimiter, LiteralStringDelimiter,
-                        LiteralStringDelimiter, usingState("root"), LiteralStringHeredoc, Text,
-                        LiteralStringDelimiter})),
-           rx(R"((<<-?)([ \t]*)(\\?)([A-Za-z_][\w.-]*)([^\n]*\n)([\s\S]*?)(?:(^\t*)(\4)$|\z))",
+                        LiteralStringDelimiter, usingState("root")}))
+               .untilLine(4, LiteralStringHeredoc, LiteralStringDelimiter, ByteSet::of("\t"), true),
+           rx(R"((<<-?)([ \t]*)(\\?)([A-Za-z_][\w.-]*)([^\n]*\n))",
               byGroups({Operator, Text, LiteralStringDelimiter, LiteralStringDelimiter,
-                        usingState("root"), usingState("heredoc"), Text, LiteralStringDelimiter})),
+                        usingState("root")}))
+               .untilLine(4, usingState("heredoc"), LiteralStringDelimiter, ByteSet::of("\t"),
+                          true),
            rx(R"((function)(\s+)([^\s(){}<>;|&$"'`]+))", byGroups({Keyword, Text, NameFunction})),
            rx(R"(([A-Za-z_][\w:.-]*)([ \t]*)(\([ \t]*\)))",
               byGroups({NameFunction, Text, Punctuation})),

@@ -26,16 +26,17 @@ std::vector<State> states() {
            cBlockComment(),
            rx(R"((#\[)([A-Za-z_\\][\w\\]*))", byGroups({NameDecorator, NameDecorator}),
               Push{"attribute"}),
-           rx(R"((<<<)([ \t]*)(')()" NORLA_IDENTIFIER
-              R"()(')(\n)([\s\S]*?)(?:(^[ \t]*)(\4)(?!\w)|\z))",
+           // Heredocs and nowdocs end at a line holding their tag, indented or not.
+           rx(R"((<<<)([ \t]*)(')()" NORLA_IDENTIFIER R"()(')(\n))",
               byGroups({LiteralStringDelimiter, Text, LiteralStringDelimiter,
-                        LiteralStringDelimiter, LiteralStringDelimiter, Text, LiteralStringHeredoc,
-                        Text, LiteralStringDelimiter})),
-           rx(R"((<<<)([ \t]*)("?)()" NORLA_IDENTIFIER
-              R"()(\3)(\n)([\s\S]*?)(?:(^[ \t]*)(\4)(?!\w)|\z))",
+                        LiteralStringDelimiter, LiteralStringDelimiter, Text}))
+               .untilLine(4, LiteralStringHeredoc, LiteralStringDelimiter, ByteSet::of(" \t"),
+                          false),
+           rx(R"((<<<)([ \t]*)("?)()" NORLA_IDENTIFIER R"()(\3)(\n))",
               byGroups({LiteralStringDelimiter, Text, LiteralStringDelimiter,
-                        LiteralStringDelimiter, LiteralStringDelimiter, Text, usingState("heredoc"),
-                        Text, LiteralStringDelimiter})),
+                        LiteralStringDelimiter, LiteralStringDelimiter, Text}))
+               .untilLine(4, usingState("heredoc"), LiteralStringDelimiter, ByteSet::of(" \t"),
+                          false),
            lit({"'"}, LiteralStringSingle, Push{"single"}),
            lit({"\""}, LiteralStringDouble, Push{"double"}),
            rx(R"(`[^`]*`?)", LiteralStringBacktick),
