@@ -3,8 +3,6 @@
 // runs the state machine over the text.
 #include "highlight/lexer.h"
 
-#include "highlight/registry.h"
-
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -111,6 +109,12 @@ struct CompiledRule {
   bool caseless = false;
   ResolvedAction whole;
   std::vector<ResolvedAction> groups;
+  // A here-document's end (Rule::untilLine); tagGroup 0 when none.
+  int tagGroup = 0;
+  ResolvedAction body;
+  TokenType terminator = TokenType::Text;
+  ByteSet indent;
+  bool wholeLine = false;
   bool byGroups = false;
   int pop = 0;
   std::vector<StateId> push;
@@ -146,8 +150,9 @@ namespace {
 
 class Compiler {
 public:
-  Compiler(const LexerDefinition& def, std::vector<std::string>& problems)
-      : def_(def), problems_(problems) {}
+  Compiler(const LexerDefinition& def, const LexerResolver* resolver,
+           std::vector<std::string>& problems)
+      : def_(def), resolver_(resolver), problems_(problems) {}
 
   std::unique_ptr<CompiledLexer> run() {
     if (def_.states == nullptr) {
@@ -233,7 +238,8 @@ private:
     switch (action.kind) {
     case GroupAction::Kind::Emit: break;
     case GroupAction::Kind::Lexer:
-      resolved.lexer = lexerByName(action.target);
+    case GroupAction::Kind::Host:
+      resolved.lexer = resolver_ == nullptr ? nullptr : resolver_->byName(action.target);
       if (resolved.lexer == nullptr) {
         problem("state '" + std::string(where) + "' hands text to unknown lexer '" +
                 std::string(action.target) + "'");
@@ -274,6 +280,16 @@ private:
       break;
     case RuleKind::Default: out.start = ByteSet::all(); break;
     case RuleKind::Include: break;
+    case RuleKind::Delimited:
+      out.literals = rule.literals;
+      if (rule.literals.size() != 2 || rule.literals[0].empty() || rule.literals[1].empty()) {
+        problem("state '" + std::string(where) +
+                "' has a delimited rule without opener and closer");
+        out.literals.assign(2, "\0");
+        break;
+      }
+      out.start.add(static_cast<unsigned char>(rule.literals[0][0]));
+      break;
     }
     out.whole = resolve(rule.action.whole, where);
     out.byGroups = rule.action.byGroups;
@@ -290,6 +306,18 @@ private:
       if (group.kind == GroupAction::Kind::LexerFrom &&
           (group.group < 1 || static_cast<std::uint32_t>(group.group) > out.captureCount)) {
         problem("state '" + std::string(where) + "' takes a lexer name from a missing group");
+      }
+    }
+    if (rule.lineEnd.tagGroup != 0) {
+      out.tagGroup = rule.lineEnd.tagGroup;
+      out.body = resolve(rule.lineEnd.body, where);
+      out.terminator = rule.lineEnd.terminator;
+      out.indent = rule.lineEnd.indent;
+      out.wholeLine = rule.lineEnd.wholeLine;
+      if (rule.kind != RuleKind::Regex || out.tagGroup < 0 ||
+          static_cast<std::uint32_t>(out.tagGroup) > out.captureCount) {
+        problem("state '" + std::string(where) + "' ends a here-document at a missing group");
+        out.tagGroup = 0;
       }
     }
     if (rule.kind == RuleKind::Default && rule.next.empty()) {
@@ -453,6 +481,7 @@ private:
         };
         visitAction(rule.action.whole);
         for (const GroupAction& group : rule.action.groups) visitAction(group);
+        if (rule.lineEnd.tagGroup != 0) visitAction(rule.lineEnd.body);
       }
     }
     for (std::size_t i = 0; i < states.size(); ++i) {
@@ -474,6 +503,7 @@ private:
   }
 
   const LexerDefinition& def_;
+  const LexerResolver* resolver_;
   std::vector<std::string>& problems_;
   std::unique_ptr<CompiledLexer> out_;
   std::unordered_map<std::string_view, StateId> stateIds_;
@@ -483,7 +513,20 @@ private:
 // Collects tokens, joining a token onto the one before it when both have the
 // same type and the earlier one is not yet over the size bound.
 struct Sink {
+  // A host-language text held back until the end of its lexing run, and the
+  // token index it belongs before.
+  struct HostPiece {
+    const Lexer* host;
+    std::string_view text;
+    std::size_t before;
+  };
+
   std::vector<Token>& tokens;
+  std::vector<HostPiece> hostPieces;
+
+  void defer(const Lexer* host, std::string_view text) {
+    if (!text.empty()) hostPieces.push_back({host, text, tokens.size()});
+  }
 
   void emit(TokenType type, const char* begin, std::size_t length) {
     if (length == 0) return;
@@ -504,6 +547,8 @@ struct Sink {
 struct LexRun {
   struct Match {
     std::ptrdiff_t length = -1;
+    // A here-document: where its opener, body and terminator's indentation end.
+    std::size_t openerEnd = 0, bodyEnd = 0, indentEnd = 0;
     TokenType wordType = TokenType::Text;
     bool limitHit = false; // a pattern ran out of its match or depth budget
   };
@@ -528,6 +573,7 @@ struct LexRun {
       const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(lexer.matchData);
       if (ovector[1] < pos) return result;
       result.length = static_cast<std::ptrdiff_t>(ovector[1] - pos);
+      if (rule.tagGroup != 0) findLineEnd(rule, text, ovector, result);
       return result;
     }
     case RuleKind::Words: {
@@ -577,8 +623,52 @@ struct LexRun {
     }
     case RuleKind::Default: result.length = 0; return result;
     case RuleKind::Include: return result;
+    case RuleKind::Delimited: {
+      std::string_view open = rule.literals[0], close = rule.literals[1];
+      if (text.compare(pos, open.size(), open) != 0) return result;
+      std::size_t end = text.find(close, pos + open.size());
+      end = end == std::string_view::npos ? text.size() : end + close.size();
+      result.length = static_cast<std::ptrdiff_t>(end - pos);
+      return result;
+    }
     }
     return result;
+  }
+
+  // Extends a here-document opener's match to its terminator line, or to
+  // the end of the text: one scan from line start to line start.
+  static void findLineEnd(const CompiledRule& rule, std::string_view text,
+                          const PCRE2_SIZE* ovector, Match& result) {
+    std::size_t openerEnd = ovector[1];
+    auto g = static_cast<std::size_t>(rule.tagGroup);
+    std::string_view tag;
+    if (ovector[2 * g] != PCRE2_UNSET && ovector[2 * g + 1] > ovector[2 * g]) {
+      tag = text.substr(ovector[2 * g], ovector[2 * g + 1] - ovector[2 * g]);
+    }
+    result.openerEnd = result.bodyEnd = result.indentEnd = text.size();
+    result.openerEnd = openerEnd;
+    std::size_t line = openerEnd;
+    while (!tag.empty() && line < text.size()) {
+      std::size_t at = line;
+      while (at < text.size() && rule.indent.has(static_cast<unsigned char>(text[at]))) ++at;
+      if (text.compare(at, tag.size(), tag) == 0) {
+        std::size_t after = at + tag.size();
+        bool ends = after == text.size() ||
+                    (rule.wholeLine ? text[after] == '\n'
+                                    : !kIdentRest.has(static_cast<unsigned char>(text[after])));
+        if (ends) {
+          result.bodyEnd = line;
+          result.indentEnd = at;
+          result.length = static_cast<std::ptrdiff_t>(after - ovector[0]);
+          return;
+        }
+      }
+      std::size_t next = text.find('\n', at);
+      if (next == std::string_view::npos) break;
+      line = next + 1;
+    }
+    result.bodyEnd = result.indentEnd = text.size();
+    result.length = static_cast<std::ptrdiff_t>(text.size() - ovector[0]);
   }
 
   // Lexes `text` with `lexer` into `sink`; `start` names a state to begin in
@@ -592,6 +682,8 @@ struct LexRun {
       return;
     }
     const CompiledLexer& c = *lexer.compiled_;
+    const std::size_t firstToken = sink.tokens.size();
+    const std::size_t firstHostPiece = sink.hostPieces.size();
     std::vector<StateId> stack{c.root};
     if (start) stack.push_back(*start);
     std::size_t pos = 0;
@@ -634,7 +726,11 @@ struct LexRun {
             if (m.length < 0 || (m.length == 0 && !rule.hasTransition())) continue;
             auto length = static_cast<std::size_t>(m.length);
             emptySteps = length == 0 ? emptySteps + 1 : 0;
-            apply(lexer, c, rule, m, text, pos, length, sink, depth);
+            if (rule.tagGroup != 0) {
+              applyHeredoc(lexer, c, rule, m, text, pos, sink, depth);
+            } else {
+              apply(lexer, c, rule, m, text, pos, length, sink, depth);
+            }
             for (int i = 0; i < rule.pop && stack.size() > 1; ++i) stack.pop_back();
             for (StateId next : rule.push) {
               if (stack.size() < kMaxStackDepth) stack.push_back(next);
@@ -652,6 +748,81 @@ struct LexRun {
         emptySteps = 0;
       }
     }
+    if (sink.hostPieces.size() > firstHostPiece) {
+      lexHostPieces(sink, firstToken, firstHostPiece, depth);
+    }
+  }
+
+  // Lexes the host texts this run held back, each host lexer's pieces joined
+  // into one text, and puts the tokens in the pieces' places: a token that
+  // spans two pieces is cut at the seam.
+  static void lexHostPieces(Sink& sink, std::size_t firstToken, std::size_t firstPiece, int depth) {
+    std::vector<Sink::HostPiece> pieces(sink.hostPieces.begin() + firstPiece,
+                                        sink.hostPieces.end());
+    sink.hostPieces.resize(firstPiece);
+    // Per piece, its host tokens, pointing into the text the piece came from.
+    std::vector<std::vector<Token>> placed(pieces.size());
+    std::vector<char> done(pieces.size(), 0);
+    for (std::size_t first = 0; first < pieces.size(); ++first) {
+      if (done[first]) continue;
+      const Lexer* host = pieces[first].host;
+      std::string joined;
+      std::vector<std::size_t> members;
+      for (std::size_t i = first; i < pieces.size(); ++i) {
+        if (pieces[i].host != host) continue;
+        members.push_back(i);
+        joined.append(pieces[i].text);
+        done[i] = 1;
+      }
+      std::vector<Token> hostTokens;
+      Sink hostSink{hostTokens, {}};
+      lex(*host, joined, hostSink, depth + 1, std::nullopt);
+      std::size_t member = 0, pieceStart = 0, offset = 0;
+      for (const Token& token : hostTokens) {
+        std::size_t tokenOffset = offset, left = token.text.size();
+        offset += left;
+        while (left > 0 && member < members.size()) {
+          const Sink::HostPiece& piece = pieces[members[member]];
+          std::size_t inPiece = tokenOffset - pieceStart;
+          std::size_t take = std::min(left, piece.text.size() - inPiece);
+          placed[members[member]].push_back({token.type, piece.text.substr(inPiece, take)});
+          tokenOffset += take;
+          left -= take;
+          if (inPiece + take == piece.text.size()) {
+            pieceStart += piece.text.size();
+            ++member;
+          }
+        }
+      }
+    }
+    std::vector<Token> after(sink.tokens.begin() + static_cast<std::ptrdiff_t>(firstToken),
+                             sink.tokens.end());
+    sink.tokens.resize(firstToken);
+    std::size_t next = 0;
+    auto placePiecesBefore = [&](std::size_t index) {
+      for (; next < pieces.size() && pieces[next].before <= index; ++next) {
+        for (const Token& token : placed[next]) {
+          sink.emit(token.type, token.text.data(), token.text.size());
+        }
+      }
+    };
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      placePiecesBefore(firstToken + i);
+      sink.emit(after[i].type, after[i].text.data(), after[i].text.size());
+    }
+    placePiecesBefore(static_cast<std::size_t>(-1));
+  }
+
+  static void applyHeredoc(const Lexer& lexer, const CompiledLexer& c, const CompiledRule& rule,
+                           const Match& m, std::string_view text, std::size_t pos, Sink& sink,
+                           int depth) {
+    std::size_t end = pos + static_cast<std::size_t>(m.length);
+    // The opener's groups first; the body's lexing may reuse the match data.
+    apply(lexer, c, rule, m, text, pos, m.openerEnd - pos, sink, depth);
+    auto noGroups = [](int) -> std::optional<std::string_view> { return std::nullopt; };
+    act(lexer, rule.body, text.substr(m.openerEnd, m.bodyEnd - m.openerEnd), noGroups, sink, depth);
+    sink.emit(TokenType::Text, text.data() + m.bodyEnd, m.indentEnd - m.bodyEnd);
+    sink.emit(rule.terminator, text.data() + m.indentEnd, end - m.indentEnd);
   }
 
   static void apply(const Lexer& lexer, const CompiledLexer& c, const CompiledRule& rule,
@@ -704,10 +875,13 @@ struct LexRun {
     switch (action.kind) {
     case GroupAction::Kind::Emit: sink.emit(action.type, part.data(), part.size()); return;
     case GroupAction::Kind::Lexer: lex(*action.lexer, part, sink, depth + 1, std::nullopt); return;
+    case GroupAction::Kind::Host: sink.defer(action.lexer, part); return;
     case GroupAction::Kind::State: lex(lexer, part, sink, depth + 1, action.state); return;
     case GroupAction::Kind::LexerFrom: {
       const Lexer* other = nullptr;
-      if (auto name = groupText(action.group); name && !name->empty()) other = lookupLexer(*name);
+      if (auto name = groupText(action.group); name && !name->empty()) {
+        if (lexer.resolver_ != nullptr) other = lexer.resolver_->byWord(*name);
+      }
       if (other == nullptr) {
         sink.emit(action.type, part.data(), part.size());
       } else {
@@ -719,7 +893,8 @@ struct LexRun {
   }
 };
 
-Lexer::Lexer(LexerDefinition definition) : def_(std::move(definition)) {}
+Lexer::Lexer(LexerDefinition definition, const LexerResolver* resolver)
+    : def_(std::move(definition)), resolver_(resolver) {}
 Lexer::~Lexer() = default;
 Lexer::Lexer(Lexer&&) noexcept = default;
 Lexer& Lexer::operator=(Lexer&&) noexcept = default;
@@ -728,7 +903,7 @@ bool Lexer::prepare() const {
   if (compiled_) return true;
   if (failed_) return false;
   std::vector<std::string> found;
-  compiled_ = Compiler(def_, found).run();
+  compiled_ = Compiler(def_, resolver_, found).run();
   failed_ = compiled_ == nullptr;
   return !failed_;
 }
@@ -736,7 +911,7 @@ bool Lexer::prepare() const {
 std::vector<std::string> Lexer::problems() const {
   if (compiled_) return {};
   std::vector<std::string> found;
-  compiled_ = Compiler(def_, found).run();
+  compiled_ = Compiler(def_, resolver_, found).run();
   failed_ = compiled_ == nullptr;
   return found;
 }
@@ -778,7 +953,7 @@ std::optional<TokenList> Lexer::tokenise(std::string_view text) const {
     input = *result.storage;
   }
   result.tokens.reserve(input.size() / 4 + 8);
-  Sink sink{result.tokens};
+  Sink sink{result.tokens, {}};
   LexRun::lex(*this, input, sink, 0, std::nullopt);
   if (appendBreak && !result.tokens.empty()) {
     // The appended break is the last byte, so it ends the last token.

@@ -46,10 +46,24 @@ inline constexpr std::size_t kLimitRetryDistance = 64 * 1024;
 inline constexpr int kMaxCaptureGroups = 24;
 
 struct CompiledLexer;
+class Lexer;
+
+// How a lexer finds the lexers its rules hand text to. The engine knows no
+// table of lexers: whoever builds lexers passes one of these (the registry
+// passes its own), and it must outlive them. A lexer built without one treats
+// every hand-over to another lexer as a problem in its rules.
+class LexerResolver {
+public:
+  virtual ~LexerResolver() = default;
+  // The lexer with exactly this name (usingLexer, usingHostLexer).
+  virtual const Lexer* byName(std::string_view name) const = 0;
+  // The lexer a language word finds, as a fence's word would (usingLexerNamedBy).
+  virtual const Lexer* byWord(std::string_view word) const = 0;
+};
 
 class Lexer {
 public:
-  explicit Lexer(LexerDefinition definition);
+  explicit Lexer(LexerDefinition definition, const LexerResolver* resolver = nullptr);
   ~Lexer();
   Lexer(Lexer&&) noexcept;
   Lexer& operator=(Lexer&&) noexcept;
@@ -73,6 +87,7 @@ public:
 private:
   friend struct LexRun;
   LexerDefinition def_;
+  const LexerResolver* resolver_ = nullptr;
   mutable std::unique_ptr<CompiledLexer> compiled_;
   mutable bool failed_ = false;
 };

@@ -10,10 +10,21 @@
 namespace norla::highlight {
 namespace {
 
+const std::vector<Lexer>& registry();
+
+// Lexers in the table find the lexers they hand text to in the same table.
+class RegistryResolver final : public LexerResolver {
+public:
+  const Lexer* byName(std::string_view name) const override { return lexerByName(name); }
+  const Lexer* byWord(std::string_view word) const override { return lookupLexer(word); }
+};
+
+const RegistryResolver kResolver;
+
 const std::vector<Lexer>& registry() {
   static const std::vector<Lexer> lexers = [] {
     std::vector<Lexer> list;
-    for (LexerDefinition (*make)() : lexers::kAll) list.emplace_back(make());
+    for (LexerDefinition (*make)() : lexers::kAll) list.emplace_back(make(), &kResolver);
     return list;
   }();
   return lexers;

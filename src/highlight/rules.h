@@ -73,26 +73,39 @@ inline constexpr ByteSet kDigits = ByteSet::of("0-9");
 
 // Typed transitions. Push enters states (the last named is on top), Pop
 // leaves n states (never the root), Replace pops one and pushes.
+// The rule types' constructors, copies and destructors are defined out of
+// line (rules.cpp): a lexer's tables are thousands of rule expressions in one
+// function, and inlining each copy and destructor made every lexer file cost
+// seconds of compile time.
 struct Push {
   std::vector<std::string_view> states;
-  Push(std::initializer_list<std::string_view> names) : states(names) {}
+  Push(std::initializer_list<std::string_view> names);
+  Push(const Push&);
+  ~Push();
 };
 struct Pop {
   int count = 1;
 };
 struct Replace {
   std::vector<std::string_view> states;
-  Replace(std::initializer_list<std::string_view> names) : states(names) {}
+  Replace(std::initializer_list<std::string_view> names);
+  Replace(const Replace&);
+  ~Replace();
 };
 
 struct Transition {
   int pop = 0;
   std::vector<std::string_view> push;
 
-  Transition() = default;
-  Transition(Push p) : push(std::move(p.states)) {}
-  Transition(Pop p) : pop(p.count) {}
-  Transition(Replace r) : pop(1), push(std::move(r.states)) {}
+  Transition();
+  Transition(Push p);
+  Transition(Pop p);
+  Transition(Replace r);
+  Transition(const Transition&);
+  Transition(Transition&&) noexcept;
+  Transition& operator=(const Transition&);
+  Transition& operator=(Transition&&) noexcept;
+  ~Transition();
   bool empty() const { return pop == 0 && push.empty(); }
 };
 
@@ -102,7 +115,8 @@ struct GroupAction {
     Emit,      // one token of `type`
     Lexer,     // lex the text with the lexer named `target`
     State,     // lex the text with this lexer, starting in state `target`
-    LexerFrom, // lex with the lexer lookupLexer finds for group `group`'s text, else emit `type`
+    LexerFrom, // lex with the lexer the resolver finds for group `group`'s text, else emit `type`
+    Host,      // joined with the other Host texts of the same run, lexed once by lexer `target`
   };
   Kind kind = Kind::Emit;
   TokenType type = TokenType::Text;
@@ -126,30 +140,40 @@ inline GroupAction usingLexerNamedBy(int nameGroup, TokenType fallback) {
   return {GroupAction::Kind::LexerFrom, fallback, {}, nameGroup};
 }
 
+// For template languages: the text is host-language text between template
+// tags. Every such text of one lexing run is collected, in order, into one
+// text that the lexer named `hostLexer` lexes once at the end of the run, and
+// its tokens are cut back into the places the pieces came from. So a host
+// construct that a tag interrupts (`<a href="<?= $u ?>">`) is still seen whole.
+inline GroupAction usingHostLexer(std::string_view hostLexer) {
+  return {GroupAction::Kind::Host, TokenType::Text, hostLexer, 0};
+}
+
 struct Action {
   // Either one action for the whole match, or one per capture group.
   GroupAction whole = TokenType::Text;
   std::vector<GroupAction> groups;
   bool byGroups = false;
 
-  Action(TokenType t) : whole(t) {}
-  Action(GroupAction g) : whole(g) {}
+  Action(TokenType t);
+  Action(GroupAction g);
+  Action(const Action&);
+  Action(Action&&) noexcept;
+  Action& operator=(const Action&);
+  Action& operator=(Action&&) noexcept;
+  ~Action();
 };
 
-inline Action byGroups(std::initializer_list<GroupAction> actions) {
-  Action action{TokenType::Text};
-  action.groups = actions;
-  action.byGroups = true;
-  return action;
-}
+Action byGroups(std::initializer_list<GroupAction> actions);
 
 enum class RuleKind : std::uint8_t {
-  Regex,   // a PCRE2 pattern matched at the current position
-  Words,   // an identifier-like run looked up in word lists
-  Literal, // one of a few fixed strings (longest first)
-  Span,    // one byte of `first`, then any bytes of `rest`
-  Include, // the rules of another state, in place
-  Default, // matches nothing and takes the transition
+  Regex,     // a PCRE2 pattern matched at the current position
+  Words,     // an identifier-like run looked up in word lists
+  Literal,   // one of a few fixed strings (longest first)
+  Span,      // one byte of `first`, then any bytes of `rest`
+  Include,   // the rules of another state, in place
+  Default,   // matches nothing and takes the transition
+  Delimited, // a fixed opener, then everything up to a fixed closer (or the end of the text)
 };
 
 struct WordGroup {
@@ -160,7 +184,7 @@ struct WordGroup {
 struct Rule {
   RuleKind kind = RuleKind::Regex;
   std::string_view pattern;               // Regex pattern; Include state name
-  std::vector<std::string_view> literals; // Literal
+  std::vector<std::string_view> literals; // Literal; Delimited: opener and closer
   std::vector<WordGroup> words;           // Words
   std::optional<TokenType> otherWords;    // Words: type of an identifier not listed
   ByteSet first;                          // Words, Span
@@ -168,91 +192,63 @@ struct Rule {
   bool caseless = false;                  // Words
   Action action = TokenType::Text;
   Transition next;
+  // Regex rules that open a here-document (see untilLine).
+  struct LineEnd {
+    int tagGroup = 0; // 0: not a here-document
+    GroupAction body = TokenType::Text;
+    TokenType terminator = TokenType::Text;
+    ByteSet indent;         // bytes allowed before the terminator on its line
+    bool wholeLine = false; // the terminator must end its line
+  };
+  LineEnd lineEnd;
+
+  Rule();
+  Rule(const Rule&);
+  Rule(Rule&&) noexcept;
+  Rule& operator=(const Rule&);
+  Rule& operator=(Rule&&) noexcept;
+  ~Rule();
 
   // Words and spans: the bytes a word may start with and go on with.
-  Rule withChars(ByteSet start, ByteSet more) && {
-    first = start;
-    rest = more;
-    return std::move(*this);
-  }
+  Rule withChars(ByteSet start, ByteSet more) &&;
   // Sets the transition taken after a match (for word tables and spans).
-  Rule then(Transition transition) && {
-    next = std::move(transition);
-    return std::move(*this);
-  }
+  Rule then(Transition transition) &&;
   // Words: compare without regard to ASCII letter case.
-  Rule ignoreCase() && {
-    caseless = true;
-    return std::move(*this);
-  }
+  Rule ignoreCase() &&;
+  // Regex rules: the match goes on past the pattern (which must end at a line
+  // start) to the first line that is the text of group `tagGroup`, after any
+  // `indent` bytes, and only that when `wholeLine` (else any non-identifier
+  // byte may follow) - or to the end of the text. The lines between are lexed
+  // by `body`, the indentation is Text and the tag `terminator`. One forward
+  // scan, so a here-document of any size stays one.
+  Rule untilLine(int tagGroup, GroupAction body, TokenType terminator, ByteSet indent,
+                 bool wholeLine) &&;
 };
 
-inline Rule rx(std::string_view pattern, Action action, Transition next = {}) {
-  Rule rule;
-  rule.kind = RuleKind::Regex;
-  rule.pattern = pattern;
-  rule.action = std::move(action);
-  rule.next = std::move(next);
-  return rule;
-}
+Rule rx(std::string_view pattern, Action action, Transition next = {});
 
-inline Rule lit(std::vector<std::string_view> strings, Action action, Transition next = {}) {
-  Rule rule;
-  rule.kind = RuleKind::Literal;
-  rule.literals = std::move(strings);
-  rule.action = std::move(action);
-  rule.next = std::move(next);
-  return rule;
-}
+Rule lit(std::vector<std::string_view> strings, Action action, Transition next = {});
 
 // A listed word, as a whole identifier (kIdentStart then kIdentRest).
-inline Rule words(std::vector<std::string_view> list, TokenType type, Transition next = {}) {
-  Rule rule;
-  rule.kind = RuleKind::Words;
-  rule.words.push_back({type, std::move(list)});
-  rule.first = kIdentStart;
-  rule.rest = kIdentRest;
-  rule.next = std::move(next);
-  return rule;
-}
+Rule words(std::vector<std::string_view> list, TokenType type, Transition next = {});
 
 // Classifies a whole identifier by the list that holds it; an identifier in
 // no list gets `others`, or the rule does not match when `others` is none.
-inline Rule wordTable(std::vector<WordGroup> groups, std::optional<TokenType> others) {
-  Rule rule;
-  rule.kind = RuleKind::Words;
-  rule.words = std::move(groups);
-  rule.otherWords = others;
-  rule.first = kIdentStart;
-  rule.rest = kIdentRest;
-  return rule;
-}
+Rule wordTable(std::vector<WordGroup> groups, std::optional<TokenType> others);
 
-inline Rule span(ByteSet first, ByteSet rest, Action action, Transition next = {}) {
-  Rule rule;
-  rule.kind = RuleKind::Span;
-  rule.first = first;
-  rule.rest = rest;
-  rule.action = std::move(action);
-  rule.next = std::move(next);
-  return rule;
-}
+Rule span(ByteSet first, ByteSet rest, Action action, Transition next = {});
 
-inline Rule include(std::string_view state) {
-  Rule rule;
-  rule.kind = RuleKind::Include;
-  rule.pattern = state;
-  return rule;
-}
+Rule include(std::string_view state);
 
 // Takes the transition without consuming anything; always matches, so it
 // belongs last in its state.
-inline Rule otherwise(Transition next) {
-  Rule rule;
-  rule.kind = RuleKind::Default;
-  rule.next = std::move(next);
-  return rule;
-}
+Rule otherwise(Transition next);
+
+// From `open` to the first `close` after it, both included, or to the end of
+// the text when none follows: one forward search, so a comment, CDATA section
+// or raw block of any size stays one construct in linear time (a lazy regex
+// runs out of its match budget on a long one).
+Rule delimited(std::string_view open, std::string_view close, Action action, Transition next = {});
 
 struct State {
   std::string_view name;

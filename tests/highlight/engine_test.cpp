@@ -182,7 +182,7 @@ std::vector<State> delegatingStates() {
       {"root",
        {
            rx(R"(([a-z]+)(:)([^\n]*))", byGroups({Name, Punctuation, usingLexerNamedBy(1, Other)})),
-           rx(R"(<([^>]*)>)", byGroups({usingLexer("Plaintext")})),
+           rx(R"(<([^>]*)>)", byGroups({usingLexer("Plain")})),
            rx(R"(\[([^\]]*)\])", byGroups({usingState("inner")})),
            span(ByteSet::of("\n "), ByteSet::of("\n "), TextWhitespace),
        }},
@@ -190,8 +190,54 @@ std::vector<State> delegatingStates() {
   };
 }
 
+std::vector<State> plainStates() {
+  return {{"root", {span(ByteSet::all(), ByteSet::all(), Text)}}};
+}
+
+// A template language: {{ expressions }} in a host text that the toy lexer
+// reads; the host runs between tags reach the toy lexer as one text.
+std::vector<State> templateStates() {
+  return {
+      {"root",
+       {
+           lit({"{{"}, CommentPreproc, Push{"tag"}),
+           rx(R"((?:[^{]++|\{(?!\{))++)", usingHostLexer("Toy")),
+       }},
+      {"tag", {lit({"}}"}, CommentPreproc, Pop{}), rx(R"([^}]+|\})", NameVariable)}},
+  };
+}
+
+// A small table of lexers that find one another through it, as the
+// registry's lexers do through the registry.
+class TableResolver final : public LexerResolver {
+public:
+  TableResolver() {
+    lexers_.emplace_back(LexerDefinition("Plain", {"text"}, {}, &plainStates), this);
+    lexers_.emplace_back(LexerDefinition("Toy", {"toy"}, {}, &toyStates), this);
+    lexers_.emplace_back(LexerDefinition("Delegating", {}, {}, &delegatingStates), this);
+    lexers_.emplace_back(LexerDefinition("Template", {}, {}, &templateStates), this);
+  }
+  const Lexer* byName(std::string_view name) const override {
+    for (const Lexer& lexer : lexers_) {
+      if (lexer.name() == name) return &lexer;
+    }
+    return nullptr;
+  }
+  const Lexer* byWord(std::string_view word) const override {
+    for (const Lexer& lexer : lexers_) {
+      const auto& aliases = lexer.definition().aliases;
+      if (std::find(aliases.begin(), aliases.end(), word) != aliases.end()) return &lexer;
+    }
+    return byName(word);
+  }
+
+private:
+  std::vector<Lexer> lexers_;
+};
+
 TEST(Engine, DelegationToLexersAndStates) {
-  Lexer lexer(LexerDefinition("Delegating", {}, {}, &delegatingStates));
+  TableResolver table;
+  const Lexer& lexer = *table.byName("Delegating");
   // Group 3 is lexed by the lexer group 1 names; with no such lexer it stays Other.
   EXPECT_EQ(lexToPairs(lexer, "text:a b\nnosuch:c"), (Toks{{Name, "text"},
                                                            {Punctuation, ":"},
@@ -204,6 +250,117 @@ TEST(Engine, DelegationToLexersAndStates) {
   // its part with its own rules only.
   EXPECT_EQ(lexToPairs(lexer, "<hi>[12 x]"),
             (Toks{{Text, "<hi>["}, {LiteralNumber, "12"}, {Error, " x"}, {Text, "]"}}));
+}
+
+TEST(Engine, WithoutAResolverHandingTextToALexerIsAProblem) {
+  Lexer alone(LexerDefinition("Delegating", {}, {}, &delegatingStates));
+  std::vector<std::string> problems = alone.problems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("unknown lexer 'Plain'"), std::string::npos);
+}
+
+TEST(Engine, HostRunsBetweenTemplateTagsAreLexedAsOneText) {
+  TableResolver table;
+  const Lexer& lexer = *table.byName("Template");
+  // The string opened before the tag goes on after it, and the comment after
+  // the second tag runs to the end of its line: piece by piece, "b" would be
+  // a name and the comment would end at the tag.
+  EXPECT_EQ(lexToPairs(lexer, "x \"a{{v}}b\" # c{{w}}d\n1"), (Toks{{Name, "x"},
+                                                                   {TextWhitespace, " "},
+                                                                   {LiteralStringDouble, "\"a"},
+                                                                   {CommentPreproc, "{{"},
+                                                                   {NameVariable, "v"},
+                                                                   {CommentPreproc, "}}"},
+                                                                   {LiteralStringDouble, "b\""},
+                                                                   {TextWhitespace, " "},
+                                                                   {CommentSingle, "# c"},
+                                                                   {CommentPreproc, "{{"},
+                                                                   {NameVariable, "w"},
+                                                                   {CommentPreproc, "}}"},
+                                                                   {CommentSingle, "d"},
+                                                                   {TextWhitespace, "\n"},
+                                                                   {LiteralNumberInteger, "1"}}));
+  // Tags only, host text only, and a host token over three pieces.
+  EXPECT_EQ(lexToPairs(lexer, "{{a}}"),
+            (Toks{{CommentPreproc, "{{"}, {NameVariable, "a"}, {CommentPreproc, "}}"}}));
+  EXPECT_EQ(lexToPairs(lexer, "12"), (Toks{{LiteralNumberInteger, "12"}}));
+  EXPECT_EQ(lexToPairs(lexer, "1{{a}}2{{b}}3"), (Toks{{LiteralNumberInteger, "1"},
+                                                      {CommentPreproc, "{{"},
+                                                      {NameVariable, "a"},
+                                                      {CommentPreproc, "}}"},
+                                                      {LiteralNumberInteger, "2"},
+                                                      {CommentPreproc, "{{"},
+                                                      {NameVariable, "b"},
+                                                      {CommentPreproc, "}}"},
+                                                      {LiteralNumberInteger, "3"}}));
+}
+
+std::vector<State> delimitedStates() {
+  return {
+      {"root",
+       {
+           delimited("/*", "*/", CommentMultiline),
+           delimited("<![CDATA[", "]]>", usingState("cdata")),
+           span(ByteSet::of("a-z"), ByteSet::of("a-z"), Name),
+           span(ByteSet::of(" \n"), ByteSet::of(" \n"), TextWhitespace),
+       }},
+      {"cdata", {rx(R"(<!\[CDATA\[|\]\]>)", CommentPreproc), rx(R"([^\]<]+|.)", LiteralString)}}};
+}
+
+TEST(Engine, DelimitedRulesTakeAnyLengthInOneToken) {
+  Lexer lexer(LexerDefinition("Delimited", {}, {}, &delimitedStates));
+  EXPECT_EQ(lexToPairs(lexer, "a /* b */ c /*/ d */"), (Toks{{Name, "a"},
+                                                             {TextWhitespace, " "},
+                                                             {CommentMultiline, "/* b */"},
+                                                             {TextWhitespace, " "},
+                                                             {Name, "c"},
+                                                             {TextWhitespace, " "},
+                                                             {CommentMultiline, "/*/ d */"}}));
+  EXPECT_EQ(lexToPairs(lexer, "<![CDATA[x]]>y"), (Toks{{CommentPreproc, "<![CDATA["},
+                                                       {LiteralString, "x"},
+                                                       {CommentPreproc, "]]>"},
+                                                       {Name, "y"}}));
+  // Unclosed, it runs to the end of the text, however long.
+  std::string huge = "a /*" + std::string(3 << 20, 'x');
+  auto list = lexer.tokenise(huge);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->tokens.size(), 3u);
+  EXPECT_EQ(list->tokens[2].type, CommentMultiline);
+  EXPECT_EQ(list->tokens[2].text.size(), huge.size() - 2);
+}
+
+std::vector<State> heredocStates() {
+  return {
+      {"root",
+       {
+           rx(R"((<<)([A-Z]+)(\n))", byGroups({Operator, NameLabel, TextWhitespace}))
+               .untilLine(2, LiteralStringHeredoc, LiteralStringDelimiter, ByteSet::of(" "), true),
+           span(ByteSet::of("a-z"), ByteSet::of("a-z"), Name),
+           span(ByteSet::of(" \n"), ByteSet::of(" \n"), TextWhitespace),
+       }}};
+}
+
+TEST(Engine, HereDocumentsEndAtTheirTagLine) {
+  Lexer lexer(LexerDefinition("Heredoc", {}, {}, &heredocStates));
+  // "END x" is not the tag's line, an indented "END" is; lexing goes on after it.
+  EXPECT_EQ(lexToPairs(lexer, "<<END\nab\nEND x\n  END\nz"),
+            (Toks{{Operator, "<<"},
+                  {NameLabel, "END"},
+                  {TextWhitespace, "\n"},
+                  {LiteralStringHeredoc, "ab\nEND x\n"},
+                  {Text, "  "},
+                  {LiteralStringDelimiter, "END"},
+                  {TextWhitespace, "\n"},
+                  {Name, "z"}}));
+  // An empty body; an unclosed one runs to the end of the text.
+  EXPECT_EQ(lexToPairs(lexer, "<<A\nA"), (Toks{{Operator, "<<"},
+                                               {NameLabel, "A"},
+                                               {TextWhitespace, "\n"},
+                                               {LiteralStringDelimiter, "A"}}));
+  EXPECT_EQ(lexToPairs(lexer, "<<A\nx\nAB\n"), (Toks{{Operator, "<<"},
+                                                     {NameLabel, "A"},
+                                                     {TextWhitespace, "\n"},
+                                                     {LiteralStringHeredoc, "x\nAB\n"}}));
 }
 
 std::vector<State> loopingStates() {

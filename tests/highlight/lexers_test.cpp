@@ -159,6 +159,107 @@ TEST(Lexers, RandomInputComesBackWhole) {
   }
 }
 
+// A name with a non-ASCII letter is classed as the same name in ASCII: the
+// token types must not change when "name" becomes "ñame" (or "名前").
+TEST(Lexers, NonAsciiNamesClassLikeAsciiNames) {
+  struct Case {
+    std::string_view lexer;
+    std::string_view text; // each '@' becomes the name
+  };
+  const Case cases[] = {
+      {"Python", "def @(x):\n    return x.@\nclass @(Base):\n    pass\nfrom @ import a\n"},
+      {"JavaScript", "function @() { return this.@; }\nclass @ {}\nconst @ = () => @\n"},
+      {"TypeScript", "interface @ { a: number }\n"},
+      {"C", "static int @(void) {\n  struct @ *p;\n}\n"},
+      {"C++", "class @ {};\nint a::@() {}\n"},
+      {"Go", "func @() {}\ntype @ struct{}\npackage @\n"},
+      {"Rust", "fn @() {}\nstruct @;\nmod @;\n"},
+      {"Java", "class @ { void f() { a.@(); } }\n"},
+      {"C#", "class @ { }\n"},
+      {"PHP", "<?php function @() { return $@; }\nclass @ {}\n"},
+      {"Bash", "@=1\necho $@\n"},
+      {"SQL", "select a.@ from t\n"},
+      {"JSON", "{@: 1}\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lexer) + ": " + std::string(c.text));
+    const Lexer* lexer = lexerByName(c.lexer);
+    ASSERT_NE(lexer, nullptr);
+    auto typesWith = [&](std::string_view name) {
+      std::string text;
+      for (char ch : c.text) {
+        if (ch == '@')
+          text += name;
+        else
+          text += ch;
+      }
+      auto list = lexer->tokenise(text);
+      std::vector<TokenType> types;
+      if (list) {
+        for (const Token& token : list->tokens) types.push_back(token.type);
+      }
+      return types;
+    };
+    std::vector<TokenType> ascii = typesWith("name");
+    ASSERT_FALSE(ascii.empty());
+    EXPECT_EQ(typesWith("\xc3\xb1"
+                        "ame"),
+              ascii);
+    EXPECT_EQ(typesWith("\xe5\x90\x8d\xe5\x89\x8d"), ascii);
+  }
+}
+
+// A comment, CDATA section, string or script of several megabytes stays one
+// construct: every token of its body has the body's type, where a pattern
+// that must scan the whole body would run out of its match budget and leave
+// the rest to be read as code.
+TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
+  struct Case {
+    std::string_view lexer;
+    std::string_view open; // the text before the body (its tokens are not checked)
+    std::string_view line; // repeated to make the body
+    TokenType type;        // of every token of the body
+  };
+  const Case cases[] = {
+      {"C", "int a; /*", "int x = 1; 'a' \"s\" // y\n", TokenType::CommentMultiline},
+      {"C++", "/*", "template <class T> f(); /* x\n", TokenType::CommentMultiline},
+      {"JavaScript", "let a = 1; /*", "var x = `t` + 'a' // y\n", TokenType::CommentMultiline},
+      {"Java", "/*", "class A { \"s\" }\n", TokenType::CommentMultiline},
+      {"Go", "/*", "func f() { `s` }\n", TokenType::CommentMultiline},
+      {"C#", "/*", "class A { @\"s\" }\n", TokenType::CommentMultiline},
+      {"CSS", "a { color: red } /*", "b { x: 'y' }\n", TokenType::CommentMultiline},
+      {"SQL", "/*", "select 'a' from t; -- x\n", TokenType::CommentMultiline},
+      {"JSON", "/*", "{\"a\": [1, 2]}\n", TokenType::CommentMultiline},
+      {"PHP", "<?php /*", "$a = \"b\"; # c\n", TokenType::CommentMultiline},
+      {"Rust", "/*", "fn f() { \"s\" }\n", TokenType::CommentMultiline},
+      {"HTML", "<p><!--", "<b class=\"x\">&amp;</b>\n", TokenType::CommentMultiline},
+      {"XML", "<a><!--", "<b x=\"y\"/>\n", TokenType::CommentMultiline},
+      {"XML", "<a><![CDATA[", "<b x=\"y\"/> ] ]> &amp;\n", TokenType::Text},
+      {"Python", "x = \"\"\"", "def f(): 'a' # b\n", TokenType::LiteralStringDouble},
+      {"Markdown", "<!--", "# h *e* `c`\n", TokenType::CommentMultiline},
+      {"Bash", "cat <<EOF\n", "echo 'a' # b; ls | x\n", TokenType::LiteralStringHeredoc},
+      {"Bash", "cat <<-'EOF'\n", "echo $a `b` # c\n", TokenType::LiteralStringHeredoc},
+      {"PHP", "<?php $a = <<<X\n", "echo 'b'; /* c */ // d\n", TokenType::LiteralStringHeredoc},
+      {"PHP", "<?php $a = <<<'X'\n", "echo $b; {$c}\n", TokenType::LiteralStringHeredoc},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lexer) + ": " + std::string(c.open));
+    const Lexer* lexer = lexerByName(c.lexer);
+    ASSERT_NE(lexer, nullptr);
+    std::string text(c.open);
+    while (text.size() < (3u << 20)) text += c.line;
+    auto list = lexer->tokenise(text);
+    ASSERT_TRUE(list);
+    std::size_t offset = 0, wrong = 0;
+    for (const Token& token : list->tokens) {
+      if (offset >= c.open.size() && token.type != c.type) ++wrong;
+      offset += token.text.size();
+    }
+    EXPECT_EQ(offset, text.size());
+    EXPECT_EQ(wrong, 0u);
+  }
+}
+
 double cpuSeconds(const Lexer& lexer, const std::string& text, int runs) {
   double best = 1e9;
   for (int i = 0; i < runs; ++i) {

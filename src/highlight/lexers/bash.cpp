@@ -1,6 +1,7 @@
 // Bash and POSIX shell scripts: words, reserved words and builtins,
 // expansions ($var, ${...}, $(...), $((...)), backticks), the three quoting
 // forms, here-documents, redirections and control operators.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -23,17 +24,19 @@ std::vector<State> states() {
            rx(R"(#[^\n]*)", CommentSingle),
            // Here-documents: the marker line is lexed as commands, the body
            // expands parameters unless the delimiter word is quoted.
-           rx(R"((<<-?)([ \t]*)(['"])([A-Za-z_][\w.-]*)(\3)([^\n]*\n)([\s\S]*?)(?:(^\t*)(\4)$|\z))",
+           rx(R"((<<-?)([ \t]*)(['"])([A-Za-z_][\w.-]*)(\3)([^\n]*\n))",
               byGroups({Operator, Text, LiteralStringDelimiter, LiteralStringDelimiter,
-                        LiteralStringDelimiter, usingState("root"), LiteralStringHeredoc, Text,
-                        LiteralStringDelimiter})),
-           rx(R"((<<-?)([ \t]*)(\\?)([A-Za-z_][\w.-]*)([^\n]*\n)([\s\S]*?)(?:(^\t*)(\4)$|\z))",
+                        LiteralStringDelimiter, usingState("root")}))
+               .untilLine(4, LiteralStringHeredoc, LiteralStringDelimiter, ByteSet::of("\t"), true),
+           rx(R"((<<-?)([ \t]*)(\\?)([A-Za-z_][\w.-]*)([^\n]*\n))",
               byGroups({Operator, Text, LiteralStringDelimiter, LiteralStringDelimiter,
-                        usingState("root"), usingState("heredoc"), Text, LiteralStringDelimiter})),
+                        usingState("root")}))
+               .untilLine(4, usingState("heredoc"), LiteralStringDelimiter, ByteSet::of("\t"),
+                          true),
            rx(R"((function)(\s+)([^\s(){}<>;|&$"'`]+))", byGroups({Keyword, Text, NameFunction})),
            rx(R"(([A-Za-z_][\w:.-]*)([ \t]*)(\([ \t]*\)))",
               byGroups({NameFunction, Text, Punctuation})),
-           rx(R"(([A-Za-z_]\w*)(\[[^\]\n]*\])?(\+?=))",
+           rx(R"(()" NORLA_IDENTIFIER R"()(\[[^\]\n]*\])?(\+?=))",
               byGroups({NameVariable, NameVariable, Operator})),
            wordTable(
                {{Keyword,
@@ -81,7 +84,7 @@ std::vector<State> states() {
            lit({"$(("}, LiteralStringInterpol, Push{"math"}),
            lit({"$("}, LiteralStringInterpol, Push{"command"}),
            lit({"${"}, NameVariable, Push{"parameter"}),
-           rx(R"(\$(?:[A-Za-z_]\w*|[0-9]|[@*#?$!-]))", NameVariable),
+           rx(R"(\$(?:)" NORLA_IDENTIFIER R"(|[0-9]|[@*#?$!-]))", NameVariable),
        }},
       {"double",
        {
@@ -112,7 +115,7 @@ std::vector<State> states() {
       // ${...}: an optional # or !, the parameter, then an operator and a word.
       {"parameter",
        {
-           rx(R"([#!]?(?:[A-Za-z_]\w*|[0-9]+|[@*#?$!-])(?:\[[^\]\n]*\])?)", NameVariable,
+           rx(R"([#!]?(?:)" NORLA_IDENTIFIER R"(|[0-9]+|[@*#?$!-])(?:\[[^\]\n]*\])?)", NameVariable,
               Replace{"parameter-operator"}),
            otherwise(Replace{"parameter-operator"}),
        }},

@@ -2,6 +2,7 @@
 // names and constants, struct/union/enum tags and function names where they
 // are declared or defined.
 #include "highlight/lexers/c_family.h"
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -73,9 +74,11 @@ std::vector<State> states() {
   };
   dialect.leading = {
       // A declaration or definition at the start of a line: types, then name(.
-      rx(R"(^(?!(?:return|if|while|for|switch|else|case|do|goto|sizeof|typedef|struct|union|enum)\b)((?:[A-Za-z_]\w*(?:[ \t]*\*+[ \t]*|[ \t]+))+)([A-Za-z_]\w*)(?=[ \t]*\())",
+      rx(R"(^(?!(?:return|if|while|for|switch|else|case|do|goto|sizeof|typedef|struct|union|enum)\b)((?:)" NORLA_IDENTIFIER
+         R"((?:[ \t]*\*+[ \t]*|[ \t]+))+)()" NORLA_IDENTIFIER R"()(?=[ \t]*\())",
          byGroups({usingState("root"), NameFunction})),
-      rx(R"((struct|union|enum)(\s+)([A-Za-z_]\w*))", byGroups({Keyword, Text, NameClass})),
+      rx(R"((struct|union|enum)(\s+)()" NORLA_IDENTIFIER R"())",
+         byGroups({Keyword, Text, NameClass})),
   };
   return cFamilyStates(dialect);
 }

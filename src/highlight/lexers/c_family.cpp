@@ -3,6 +3,8 @@
 // names at their definition, and the operators.
 #include "highlight/lexers/c_family.h"
 
+#include "highlight/lexers/common.h"
+
 namespace norla::highlight::lexers {
 
 using enum TokenType;
@@ -21,7 +23,8 @@ std::vector<State> cFamilyStates(const CFamilyDialect& dialect) {
       rx(R"(^([ \t]*)(#[ \t]*(?:include|include_next|import|embed))([ \t]*)(<[^>\n]*>|"[^"\n]*"))",
          byGroups({Text, CommentPreproc, Text, CommentPreprocFile}), Push{"directive"}),
       rx(R"(^([ \t]*)(#[ \t]*[A-Za-z_]*))", byGroups({Text, CommentPreproc}), Push{"directive"}),
-      rx(R"(^([ \t]*)(?!(?:default|public|private|protected|case)\b)([A-Za-z_]\w*)([ \t]*)(:)(?!:))",
+      rx(R"(^([ \t]*)(?!(?:default|public|private|protected|case)\b)()" NORLA_IDENTIFIER
+         R"()([ \t]*)(:)(?!:))",
          byGroups({Text, NameLabel, Text, Punctuation})),
   };
   root.insert(root.end(), dialect.leading.begin(), dialect.leading.end());
@@ -29,21 +32,23 @@ std::vector<State> cFamilyStates(const CFamilyDialect& dialect) {
       span(kBlanks, kBlanks, Text),
       rx(R"(\\\n)", Text),
       rx(R"(//[^\n]*)", CommentSingle),
-      rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+      cBlockComment(),
       // Character constants are short; the bound keeps a line of escaped
       // quotes from being rescanned at each quote.
       rx(R"((u8|[LuU])?('(?:\\[^\n]|[^\\'\n]){0,16}'))",
          byGroups({LiteralStringAffix, LiteralStringChar})),
       rx(R"((u8|[LuU])?("))", byGroups({LiteralStringAffix, LiteralStringDouble}), Push{"string"}),
-      rx(R"(0[xX](?:[0-9a-fA-F](?:'?[0-9a-fA-F])*+)?\.?(?:[0-9a-fA-F](?:'?[0-9a-fA-F])*+)?[pP][+-]?\d+(?:[A-Za-z_]\w*)?)",
+      rx(R"(0[xX](?:[0-9a-fA-F](?:'?[0-9a-fA-F])*+)?\.?(?:[0-9a-fA-F](?:'?[0-9a-fA-F])*+)?[pP][+-]?\d+(?:)" NORLA_IDENTIFIER
+         R"()?)",
          LiteralNumberFloat),
-      rx(R"(0[xX][0-9a-fA-F](?:'?[0-9a-fA-F])*+(?:[A-Za-z_]\w*)?)", LiteralNumberHex),
-      rx(R"(0[bB][01](?:'?[01])*+(?:[A-Za-z_]\w*)?)", LiteralNumberBin),
-      rx(R"((?:\d(?:'?\d)*+\.(?:\d(?:'?\d)*+)?|\.\d(?:'?\d)*+)(?:[eE][+-]?\d+)?(?:[A-Za-z_]\w*)?|\d(?:'?\d)*+[eE][+-]?\d+(?:[A-Za-z_]\w*)?)",
+      rx(R"(0[xX][0-9a-fA-F](?:'?[0-9a-fA-F])*+(?:)" NORLA_IDENTIFIER R"()?)", LiteralNumberHex),
+      rx(R"(0[bB][01](?:'?[01])*+(?:)" NORLA_IDENTIFIER R"()?)", LiteralNumberBin),
+      rx(R"((?:\d(?:'?\d)*+\.(?:\d(?:'?\d)*+)?|\.\d(?:'?\d)*+)(?:[eE][+-]?\d+)?(?:)" NORLA_IDENTIFIER
+         R"()?|\d(?:'?\d)*+[eE][+-]?\d+(?:)" NORLA_IDENTIFIER R"()?)",
          LiteralNumberFloat),
       rx(R"(0(?:'?[0-7])++(?:[uUlLzZ]|wb|WB)*(?!\w))", LiteralNumberOct),
       rx(R"(\d(?:'?\d)*+(?:[uU]?(?:ll|LL|l|L)|(?:ll|LL|l|L)[uU])(?!\w))", LiteralNumberIntegerLong),
-      rx(R"(\d(?:'?\d)*+(?:[A-Za-z_]\w*)?)", LiteralNumberInteger),
+      rx(R"(\d(?:'?\d)*+(?:)" NORLA_IDENTIFIER R"()?)", LiteralNumberInteger),
       // Attributes: [[nodiscard]], [[gnu::always_inline]], [[deprecated("a[i]")]].
       // A scan stops at the next unpaired bracket, so a run of '[' costs one
       // short look per byte rather than a long one.
@@ -63,7 +68,7 @@ std::vector<State> cFamilyStates(const CFamilyDialect& dialect) {
            rx(R"([^/\\\n]+)", CommentPreproc),
            rx(R"(\\\n)", CommentPreproc),
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            lit({"/", "\\"}, CommentPreproc),
            otherwise(Pop{}),
        }},
@@ -72,7 +77,8 @@ std::vector<State> cFamilyStates(const CFamilyDialect& dialect) {
            rx(R"([^"\\\n]+)", LiteralStringDouble), rx(kEscape, LiteralStringEscape),
            lit({"\\"}, LiteralStringDouble),
            // A suffix after the closing quote is a user-defined literal's.
-           rx(R"((")([A-Za-z_]\w*)?)", byGroups({LiteralStringDouble, LiteralStringAffix}), Pop{}),
+           rx(R"((")()" NORLA_IDENTIFIER R"()?)",
+              byGroups({LiteralStringDouble, LiteralStringAffix}), Pop{}),
            otherwise(Pop{}), // an unclosed string ends with its line
        }},
   };

@@ -2,6 +2,7 @@
 // casts, raw strings, user-defined literals, qualified function names and
 // the alternative operator words.
 #include "highlight/lexers/c_family.h"
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -41,14 +42,18 @@ std::vector<State> states() {
   dialect.leading = {
       // A declaration or definition at the start of a line: return type,
       // optional Class:: qualifiers, then the name and '('.
-      rx(R"(^(?!(?:return|if|while|for|switch|else|case|do|goto|sizeof|typedef|struct|union|enum|class|namespace|using|template|throw|delete|new|co_return|co_yield|co_await|public|private|protected)\b)((?:[A-Za-z_][\w:]*(?:<[^;{}()\n]*>)?(?:[ \t]*[*&]+[ \t]*|[ \t]+))+)((?:[A-Za-z_]\w*(?:<[^;{}()\n]*>)?::)*)(~?[A-Za-z_]\w*|operator[ \t]*(?:\(\)|[^\s\w(]+))(?=[ \t]*\())",
+      rx(R"(^(?!(?:return|if|while|for|switch|else|case|do|goto|sizeof|typedef|struct|union|enum|class|namespace|using|template|throw|delete|new|co_return|co_yield|co_await|public|private|protected)\b)((?:[A-Za-z_][\w:]*(?:<[^;{}()\n]*>)?(?:[ \t]*[*&]+[ \t]*|[ \t]+))+)((?:)" NORLA_IDENTIFIER
+         R"((?:<[^;{}()\n]*>)?::)*)(~?)" NORLA_IDENTIFIER
+         R"(|operator[ \t]*(?:\(\)|[^\s\w(]+))(?=[ \t]*\())",
          byGroups({usingState("root"), usingState("root"), NameFunction})),
       // Constructors and destructors defined outside their class: Name::Name(.
-      rx(R"(^((?:[A-Za-z_]\w*(?:<[^;{}()\n]*>)?::)+)(~?[A-Za-z_]\w*|operator[ \t]*(?:\(\)|[^\s\w(]+))(?=[ \t]*\())",
+      rx(R"(^((?:)" NORLA_IDENTIFIER R"((?:<[^;{}()\n]*>)?::)+)(~?)" NORLA_IDENTIFIER
+         R"(|operator[ \t]*(?:\(\)|[^\s\w(]+))(?=[ \t]*\())",
          byGroups({usingState("root"), NameFunction})),
       rx(R"(((?:u8|[LuU])?R)("([^ ()\\\t\n]{0,16})\([\s\S]*?(?:\)\3"|\z)))",
          byGroups({LiteralStringAffix, LiteralStringDouble})),
-      rx(R"((enum[ \t]+(?:class|struct)|class|struct|union|enum|concept)(\s+)((?:\[\[[^\]\n]*\]\]\s*)?)([A-Za-z_]\w*))",
+      rx(R"((enum[ \t]+(?:class|struct)|class|struct|union|enum|concept)(\s+)((?:\[\[[^\]\n]*\]\]\s*)?)()" NORLA_IDENTIFIER
+         R"())",
          byGroups({Keyword, Text, NameDecorator, NameClass})),
       rx(R"((namespace)(\s+)([A-Za-z_][\w:]*))", byGroups({KeywordNamespace, Text, NameNamespace})),
   };

@@ -2,6 +2,7 @@
 // literals, operator words), preprocessor lines, attributes, namespaces,
 // type and method names where declared, and every string form: regular,
 // verbatim, interpolated, raw.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -22,17 +23,19 @@ std::vector<State> states() {
               byGroups({Text, Punctuation, Keyword, NameDecorator})),
            span(kBlanks, kBlanks, Text),
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            rx(R"((namespace)(\s+)([A-Za-z_][\w.]*))",
               byGroups({KeywordNamespace, Text, NameNamespace})),
            rx(R"((using)([ \t]+)(?:(static)([ \t]+))?([A-Za-z_][\w.]*)(?=\s*;))",
               byGroups({KeywordNamespace, Text, Keyword, Text, NameNamespace})),
-           rx(R"((class|struct|interface|enum|record|delegate[ \t]+[\w.<>?\[\]]+)(\s+)([A-Za-z_]\w*))",
+           rx(R"((class|struct|interface|enum|record|delegate[ \t]+[\w.<>?\[\]]+)(\s+)()" NORLA_IDENTIFIER
+              R"())",
               byGroups({KeywordDeclaration, Text, NameClass})),
            // A method or constructor declaration: a type (or modifier), then name(.
            // The blanks before '(' are taken once: two optional runs of them in a
            // row would split a long run every possible way before failing.
-           rx(R"((?!(?:return|new|throw|else|case|await|yield|using|in|is|as|out|ref|var|nameof|typeof|sizeof|default)\b)(?<![\w.])([A-Za-z_][\w.]*(?:<[^;{}()=\n]{0,200}?>)?\??(?:\[,*\])*)(\s+)([A-Za-z_]\w*)(?=\s*+(?:<[^;{}()=\n]{0,200}?>\s*+)?\())",
+           rx(R"((?!(?:return|new|throw|else|case|await|yield|using|in|is|as|out|ref|var|nameof|typeof|sizeof|default)\b)(?<![\w.])([A-Za-z_][\w.]*(?:<[^;{}()=\n]{0,200}?>)?\??(?:\[,*\])*)(\s+)()" NORLA_IDENTIFIER
+              R"()(?=\s*+(?:<[^;{}()=\n]{0,200}?>\s*+)?\())",
               byGroups({usingState("root"), Text, NameFunction})),
            // Raw strings: three or more quotes, optionally interpolated.
            rx(R"re((?<!["$])(\$*)(("{3,16})(?!")[\s\S]*?(?:(?<!")\3(?!")|\z)))re",
@@ -52,8 +55,8 @@ std::vector<State> states() {
               LiteralNumberFloat),
            rx(R"(\d(?:[\d_]*\d)?(?:[uU][lL]?|[lL][uU]?))", LiteralNumberIntegerLong),
            rx(R"(\d(?:[\d_]*\d)?)", LiteralNumberInteger),
-           rx(R"((\??\.)(@?[A-Za-z_]\w*))", byGroups({Punctuation, Name})),
-           rx(R"(@[A-Za-z_]\w*)", Name), // a keyword used as a name
+           rx(R"((\??\.)(@?)" NORLA_IDENTIFIER R"())", byGroups({Punctuation, Name})),
+           rx(R"(@)" NORLA_IDENTIFIER, Name), // a keyword used as a name
            wordTable(
                {
                    {Keyword,

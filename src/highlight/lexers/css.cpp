@@ -1,6 +1,7 @@
 // CSS (Syntax Level 3, with nesting): at-rules, selectors by kind,
 // properties and custom properties, and values (keywords, dimensions,
 // colours, functions, strings, !important).
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -23,7 +24,7 @@ std::vector<State> states() {
       {"common",
        {
            span(kSpaces, kSpaces, Text),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            rx(R"(<!--|-->)", CommentSingle),
        }},
       {"selector",

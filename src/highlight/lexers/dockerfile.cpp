@@ -2,6 +2,7 @@
 // regardless of letter case, FROM images and stage names, flags, variables,
 // and RUN/CMD/ENTRYPOINT commands lexed as Bash (shell form) or JSON (exec
 // form).
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -53,7 +54,7 @@ std::vector<State> states() {
        {
            span(ByteSet::of(" \t\n"), ByteSet::of(" \t\n"), Text),
            rx(R"(\\\n)", Text),
-           rx(R"(\$\{[^}\n]*\}|\$[A-Za-z_]\w*)", NameVariable),
+           rx(R"(\$\{[^}\n]*\}|\$)" NORLA_IDENTIFIER, NameVariable),
            rx(R"("(?:[^"\\\n]++|\\.)*+"?)", LiteralStringDouble),
            rx(R"('[^'\n]*'?)", LiteralStringSingle),
            rx(R"(\d+(?:/(?:tcp|udp))?(?![^\s]))", LiteralNumberInteger),

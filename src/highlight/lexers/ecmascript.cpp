@@ -3,6 +3,8 @@
 // (the "after" state, entered after names, literals and closing brackets).
 #include "highlight/lexers/ecmascript.h"
 
+#include "highlight/lexers/common.h"
+
 namespace norla::highlight::lexers {
 
 using enum TokenType;
@@ -32,30 +34,29 @@ std::vector<State> ecmascriptStates(const EcmascriptDialect& dialect) {
       rx(R"(/(?![*/])(?:[^/\\\[\n]++|\\[^\n]|\[(?:[^\]\\\n]|\\[^\n]){0,64}\])++/[dgimsuvy]*)",
          LiteralStringRegex, Push{"after"}),
       // A method or function defined on its own line: name(params) {
-      rx(R"(^([ \t]*)(?:(static|async|get|set|public|private|protected|override)([ \t]+))?(?:(async|get|set|static)([ \t]+))?(\*?)(?!(?:if|for|while|switch|catch|with|function|return|await|typeof|new|else|do|super|this)\b)([A-Za-z_$][\w$]*)(?=[ \t]*(?:<[^<>\n]*>)?\([^()\n]*\)[ \t]*(?::[^{\n]*)?\{))",
+      rx(R"(^([ \t]*)(?:(static|async|get|set|public|private|protected|override)([ \t]+))?(?:(async|get|set|static)([ \t]+))?(\*?)(?!(?:if|for|while|switch|catch|with|function|return|await|typeof|new|else|do|super|this)\b)()" NORLA_DOLLAR_IDENTIFIER
+         R"()(?=[ \t]*(?:<[^<>\n]*>)?\([^()\n]*\)[ \t]*(?::[^{\n]*)?\{))",
          byGroups({Text, Keyword, Text, Keyword, Text, Operator, NameFunction})),
       span(kBlanks, kBlanks, Text),
       include("comments"),
-      rx(R"((function)(?![\w$])(\*?)([ \t]*)([A-Za-z_$][\w$]*)?)",
+      rx(R"((function)(?![\w$])(\*?)([ \t]*)()" NORLA_DOLLAR_IDENTIFIER R"()?)",
          byGroups({KeywordDeclaration, Operator, Text, NameFunction})),
-      rx(R"((class)(\s+)([A-Za-z_$][\w$]*))", byGroups({KeywordDeclaration, Text, NameClass})),
+      rx(R"((class)(\s+)()" NORLA_DOLLAR_IDENTIFIER R"())",
+         byGroups({KeywordDeclaration, Text, NameClass})),
       // A name bound to a function: const name = (...) => or = function.
-      rx(R"((const|let|var)(\s+)([A-Za-z_$][\w$]*)(\s*)(=)(?=\s*(?:async\s*)?(?:function\b|\([^()]{0,400}\)\s*(?::[^=\n]*)?=>|[A-Za-z_$][\w$]*\s*=>)))",
+      rx(R"((const|let|var)(\s+)()" NORLA_DOLLAR_IDENTIFIER
+         R"()(\s*)(=)(?=\s*(?:async\s*)?(?:function\b|\([^()]{0,400}\)\s*(?::[^=\n]*)?=>|)" NORLA_DOLLAR_IDENTIFIER
+         R"(\s*=>)))",
          byGroups({KeywordDeclaration, Text, NameFunction, Text, Operator})),
       rx(R"(@[A-Za-z_$][\w$.]*)", NameDecorator),
       lit({"\""}, LiteralStringDouble, Push{"double"}),
       lit({"'"}, LiteralStringSingle, Push{"single"}),
       lit({"`"}, LiteralStringBacktick, Push{"template"}),
-      rx(R"(0[xX][0-9a-fA-F](?:_?[0-9a-fA-F])*+n?)", LiteralNumberHex, Push{"after"}),
-      rx(R"(0[bB][01](?:_?[01])*+n?)", LiteralNumberBin, Push{"after"}),
-      rx(R"(0[oO][0-7](?:_?[0-7])*+n?|0[0-7]+(?![\d.eE]))", LiteralNumberOct, Push{"after"}),
-      rx(R"((?:\d(?:_?\d)*+)?\.\d(?:_?\d)*+(?:[eE][+-]?\d(?:_?\d)*+)?|\d(?:_?\d)*+\.?(?:[eE][+-]?\d(?:_?\d)*+)|\d(?:_?\d)*+\.(?!\.))",
-         LiteralNumberFloat, Push{"after"}),
-      rx(R"(\d(?:_?\d)*+n)", LiteralNumberIntegerLong, Push{"after"}),
-      rx(R"(\d(?:_?\d)*+)", LiteralNumberInteger, Push{"after"}),
+      include("numbers"),
       // After a dot comes a property, never a keyword.
-      rx(R"((\??\.)(#?[A-Za-z_$][\w$]*))", byGroups({Punctuation, NameOther}), Push{"after"}),
-      rx(R"(#[A-Za-z_$][\w$]*)", NameOther, Push{"after"}),
+      rx(R"((\??\.)(#?)" NORLA_DOLLAR_IDENTIFIER R"())", byGroups({Punctuation, NameOther}),
+         Push{"after"}),
+      rx(R"(#)" NORLA_DOLLAR_IDENTIFIER, NameOther, Push{"after"}),
   };
   if (!dialect.typeDeclarationPattern.empty()) {
     root.push_back(
@@ -167,7 +168,7 @@ std::vector<State> ecmascriptStates(const EcmascriptDialect& dialect) {
       {"comments",
        {
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
        }},
       // Blanks only: a line break goes back to root, where line-start rules apply.
       {"after",
@@ -190,6 +191,9 @@ std::vector<State> ecmascriptStates(const EcmascriptDialect& dialect) {
            lit({"'"}, LiteralStringSingle, Replace{"after"}),
            otherwise(Pop{}),
        }},
+      {"numbers",
+       numbers(
+           {.prefixedSuffix = "n?", .legacyOctal = true, .longSuffix = "n", .push = {"after"}})},
       {"template",
        {
            rx(R"([^`\\$]+)", LiteralStringBacktick),

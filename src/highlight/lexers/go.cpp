@@ -1,6 +1,7 @@
 // Go: keywords by role, predeclared types, constants and functions,
 // function, method and type names where declared, runes, interpreted and raw
 // strings, and number literals with underscores.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -16,20 +17,21 @@ std::vector<State> states() {
       {"root",
        {
            span(ByteSet::of("\r\n"), ByteSet::of("\r\n"), Text),
-           rx(R"(^([ \t]*)(?!default\b)([A-Za-z_]\w*)(:)(?=[ \t]*(?://[^\n]*)?$))",
+           rx(R"(^([ \t]*)(?!default\b)()" NORLA_IDENTIFIER R"()(:)(?=[ \t]*(?://[^\n]*)?$))",
               byGroups({Text, NameLabel, Punctuation})),
            span(kBlanks, kBlanks, Text),
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
-           rx(R"((package)([ \t]+)([A-Za-z_]\w*))",
+           cBlockComment(),
+           rx(R"((package)([ \t]+)()" NORLA_IDENTIFIER R"())",
               byGroups({KeywordNamespace, Text, NameNamespace})),
            // func Name, func (recv *T) Name, func Name[T any]. The blanks are
            // taken whole: without a receiver the two runs of them would be
            // split every possible way before failing.
-           rx(R"((func)([ \t]++)(\([^()\n]*\))?([ \t]*+)([A-Za-z_]\w*)(?=[ \t]*[(\[]))",
+           rx(R"((func)([ \t]++)(\([^()\n]*\))?([ \t]*+)()" NORLA_IDENTIFIER R"()(?=[ \t]*[(\[]))",
               byGroups({KeywordDeclaration, Text, usingState("root"), Text, NameFunction})),
-           rx(R"((type)([ \t]+)([A-Za-z_]\w*))", byGroups({KeywordDeclaration, Text, NameClass})),
-           rx(R"((break|continue|goto)([ \t]+)([A-Za-z_]\w*))",
+           rx(R"((type)([ \t]+)()" NORLA_IDENTIFIER R"())",
+              byGroups({KeywordDeclaration, Text, NameClass})),
+           rx(R"((break|continue|goto)([ \t]+)()" NORLA_IDENTIFIER R"())",
               byGroups({Keyword, Text, NameLabel})),
            rx(R"('(?:\\(?:[^\n]|[0-7]{3}|x[0-9a-fA-F]{2}|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8})|[^\\'\n])')",
               LiteralStringChar),
@@ -43,7 +45,7 @@ std::vector<State> states() {
            rx(R"(\d(?:_?\d)*+i)", LiteralNumber),
            rx(R"(\d(?:_?\d)*+)", LiteralNumberInteger),
            // After a dot comes a field or method, never a predeclared name.
-           rx(R"((\.)([A-Za-z_]\w*))", byGroups({Punctuation, Name})),
+           rx(R"((\.)()" NORLA_IDENTIFIER R"())", byGroups({Punctuation, Name})),
            wordTable(
                {
                    {Keyword,

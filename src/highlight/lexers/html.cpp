@@ -1,6 +1,7 @@
 // HTML: the doctype, comments, tags with their attributes, character
 // references, and script and style elements whose content is lexed as
 // JavaScript and CSS.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -15,20 +16,30 @@ std::vector<State> states() {
            rx(R"([^<&]+)", Text),
            rx(R"(&(?:#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);)", NameEntity),
            lit({"&"}, Text),
-           rx(R"(<!--[\s\S]*?(?:-->|\z))", CommentMultiline),
+           markupComment(),
            rx(R"(<![^>]*>?)", CommentPreproc),
            // Script and style content belongs to another language up to the
-           // element's end tag.
-           rx(R"((<)((?i:script))(\s[^>]*)?(>)([\s\S]*?)(?:(<\/)((?i:script))(\s*)(>)|\z))",
-              byGroups({Punctuation, NameTag, usingState("tag"), Punctuation,
-                        usingLexer("JavaScript"), Punctuation, NameTag, Text, Punctuation})),
-           rx(R"((<)((?i:style))(\s[^>]*)?(>)([\s\S]*?)(?:(<\/)((?i:style))(\s*)(>)|\z))",
-              byGroups({Punctuation, NameTag, usingState("tag"), Punctuation, usingLexer("CSS"),
-                        Punctuation, NameTag, Text, Punctuation})),
+           // element's end tag; the content state lexes it whole, at any size.
+           rx(R"((<)((?i:script))(?=[\s/>]))", byGroups({Punctuation, NameTag}),
+              Push{"script", "tag"}),
+           rx(R"((<)((?i:style))(?=[\s/>]))", byGroups({Punctuation, NameTag}),
+              Push{"style", "tag"}),
            rx(R"((<)([A-Za-z][\w:.-]*))", byGroups({Punctuation, NameTag}), Push{"tag"}),
            rx(R"((<\/)([A-Za-z][\w:.-]*)(\s*)(>))",
               byGroups({Punctuation, NameTag, Text, Punctuation})),
            lit({"<"}, Text),
+       }},
+      {"script",
+       {
+           rx(R"((<\/)((?i:script))(\s*)(>))", byGroups({Punctuation, NameTag, Text, Punctuation}),
+              Pop{}),
+           rx(R"((?:[^<]++|<(?!/(?i:script)[\s>]))++)", usingLexer("JavaScript")),
+       }},
+      {"style",
+       {
+           rx(R"((<\/)((?i:style))(\s*)(>))", byGroups({Punctuation, NameTag, Text, Punctuation}),
+              Pop{}),
+           rx(R"((?:[^<]++|<(?!/(?i:style)[\s>]))++)", usingLexer("CSS")),
        }},
       {"tag",
        {

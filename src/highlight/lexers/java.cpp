@@ -1,6 +1,7 @@
 // Java (SE 21): keywords by role (modifiers and type declarations, types,
 // literals), annotations, packages and imports, class and method names where
 // declared, text blocks, chars and number literals with suffixes.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -16,16 +17,18 @@ std::vector<State> states() {
        {
            span(kSpaces, kSpaces, Text),
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            rx(R"(@(?!interface\b)[A-Za-z_$][\w$.]*)", NameDecorator),
            rx(R"((package)(\s+)([A-Za-z_$][\w$.]*))",
               byGroups({KeywordNamespace, Text, NameNamespace})),
            rx(R"((import)(\s+)(?:(static)(\s+))?([A-Za-z_$][\w$.]*(?:\.\*)?))",
               byGroups({KeywordNamespace, Text, KeywordDeclaration, Text, NameNamespace})),
-           rx(R"((class|interface|@interface|enum|record)(\s+)([A-Za-z_$][\w$]*))",
+           rx(R"((class|interface|@interface|enum|record)(\s+)()" NORLA_DOLLAR_IDENTIFIER R"())",
               byGroups({KeywordDeclaration, Text, NameClass})),
            // A method or constructor declaration: a type (or modifier), then name(.
-           rx(R"((?!(?:return|new|throw|else|case|yield|assert|package|import)\b)(?<![\w$])([A-Za-z_$][\w$]*(?:<[^;{}()=\n]{0,200}?>)?(?:\[\])*)(\s+)([A-Za-z_$][\w$]*)(?=\s*\())",
+           rx(R"((?!(?:return|new|throw|else|case|yield|assert|package|import)\b)(?<![\w$])()" NORLA_DOLLAR_IDENTIFIER
+              R"((?:<[^;{}()=\n]{0,200}?>)?(?:\[\])*)(\s+)()" NORLA_DOLLAR_IDENTIFIER
+              R"()(?=\s*\())",
               byGroups({usingState("root"), Text, NameFunction})),
            rx(R"(""")", LiteralStringDoc, Push{"text-block"}),
            lit({"\""}, LiteralStringDouble, Push{"string"}),
@@ -38,7 +41,7 @@ std::vector<State> states() {
            rx(R"(0[0-7_]*[0-7][lL]?(?![\w.]))", LiteralNumberOct),
            rx(R"(\d(?:[\d_]*\d)?[lL])", LiteralNumberIntegerLong),
            rx(R"(\d(?:[\d_]*\d)?)", LiteralNumberInteger),
-           rx(R"((\.)([A-Za-z_$][\w$]*))", byGroups({Punctuation, Name})),
+           rx(R"((\.)()" NORLA_DOLLAR_IDENTIFIER R"())", byGroups({Punctuation, Name})),
            wordTable(
                {
                    {Keyword, {"assert", "break",  "case",    "catch", "continue",   "default",

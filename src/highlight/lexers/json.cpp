@@ -1,5 +1,6 @@
 // JSON (RFC 8259), read leniently the way configuration files are written:
 // comments, single-quoted strings, bare keys, hex numbers, NaN and Infinity.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -25,10 +26,10 @@ std::vector<State> states() {
            wordTable({{KeywordConstant, {"true", "false", "null", "NaN", "Infinity"}}},
                      std::nullopt),
            rx(R"([+-]Infinity\b)", KeywordConstant),
-           rx(R"((?<![\w$])[A-Za-z_$][\w$]*(?=\s*:))", NameTag),
+           rx(R"((?<![\w$]))" NORLA_DOLLAR_IDENTIFIER R"((?=\s*:))", NameTag),
            lit({"{", "}", "[", "]", ",", ":"}, Punctuation),
            rx(R"(//[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
        }},
       {"double",
        {

@@ -1,6 +1,7 @@
 // Makefiles (GNU make): rules and their targets, special targets, variable
 // assignments of every flavour, directives and conditionals, variable
 // references and function calls, and recipe lines as shell text.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -66,7 +67,7 @@ std::vector<State> states() {
       {"recipe",
        {
            // $$name: a shell variable behind make's escape.
-           rx(R"(\$\$(?:[A-Za-z_]\w*|\{[^}\n]*\}))", NameVariable),
+           rx(R"(\$\$(?:)" NORLA_IDENTIFIER R"(|\{[^}\n]*\}))", NameVariable),
            include("references"),
            lit({"\""}, LiteralStringDouble, Push{"recipe-double"}),
            rx(R"('[^'\n]*'?)", LiteralStringSingle),
@@ -89,9 +90,9 @@ std::vector<State> states() {
        }},
       {"recipe-double",
        {
-           rx(R"(\$\$(?:[A-Za-z_]\w*|\{[^}\n]*\}))", NameVariable),
+           rx(R"(\$\$(?:)" NORLA_IDENTIFIER R"(|\{[^}\n]*\}))", NameVariable),
            include("references"),
-           rx(R"(\$[A-Za-z_]\w*|\$\{[^}\n]*\})", NameVariable),
+           rx(R"(\$)" NORLA_IDENTIFIER R"(|\$\{[^}\n]*\})", NameVariable),
            rx(R"(\\[\\"$`])", LiteralStringEscape),
            lit({"\""}, LiteralStringDouble, Pop{}),
            rx(R"([^"$\\\n]+|[$\\])", LiteralStringDouble),

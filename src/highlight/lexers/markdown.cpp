@@ -2,6 +2,7 @@
 // block quotes, lists and task boxes, fenced code lexed in its own language,
 // tables, link definitions, and inline emphasis, code, links, autolinks,
 // HTML, escapes and entities.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -46,7 +47,7 @@ std::vector<State> states() {
        {
            rx(R"(\\[!-/:-@\[-`{-~])", LiteralStringEscape),
            rx(R"((?<!`)(`++)[^\n]*?(?<!`)\1(?!`))", LiteralStringBacktick),
-           rx(R"(<!--[\s\S]*?(?:-->|\z))", CommentMultiline),
+           markupComment(),
            rx(R"(<(?:[A-Za-z][A-Za-z0-9+.-]{1,31}:[^\s<>]*|[\w.+-]+@[\w-]+(?:\.[\w-]+)+)>)",
               NameAttribute),
            rx(R"(</?[A-Za-z][A-Za-z0-9-]*(?:\s[^<>\n]*)?/?>)", usingLexer("HTML")),

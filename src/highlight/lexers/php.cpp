@@ -2,6 +2,7 @@
 // tags is code; text around tags is HTML), variables, keywords regardless of
 // letter case, declarations, namespaces, attributes, interpolated strings,
 // heredocs and nowdocs, casts and numbers.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -22,25 +23,28 @@ std::vector<State> states() {
            lit({"?>"}, CommentPreproc, Push{"html"}),
            span(kSpaces, kSpaces, Text),
            rx(R"((?://|#(?!\[))[^\n]*?(?=\?>|\n|\z))", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            rx(R"((#\[)([A-Za-z_\\][\w\\]*))", byGroups({NameDecorator, NameDecorator}),
               Push{"attribute"}),
-           rx(R"((<<<)([ \t]*)(')([A-Za-z_]\w*)(')(\n)([\s\S]*?)(?:(^[ \t]*)(\4)(?!\w)|\z))",
+           // Heredocs and nowdocs end at a line holding their tag, indented or not.
+           rx(R"((<<<)([ \t]*)(')()" NORLA_IDENTIFIER R"()(')(\n))",
               byGroups({LiteralStringDelimiter, Text, LiteralStringDelimiter,
-                        LiteralStringDelimiter, LiteralStringDelimiter, Text, LiteralStringHeredoc,
-                        Text, LiteralStringDelimiter})),
-           rx(R"((<<<)([ \t]*)("?)([A-Za-z_]\w*)(\3)(\n)([\s\S]*?)(?:(^[ \t]*)(\4)(?!\w)|\z))",
+                        LiteralStringDelimiter, LiteralStringDelimiter, Text}))
+               .untilLine(4, LiteralStringHeredoc, LiteralStringDelimiter, ByteSet::of(" \t"),
+                          false),
+           rx(R"((<<<)([ \t]*)("?)()" NORLA_IDENTIFIER R"()(\3)(\n))",
               byGroups({LiteralStringDelimiter, Text, LiteralStringDelimiter,
-                        LiteralStringDelimiter, LiteralStringDelimiter, Text, usingState("heredoc"),
-                        Text, LiteralStringDelimiter})),
+                        LiteralStringDelimiter, LiteralStringDelimiter, Text}))
+               .untilLine(4, usingState("heredoc"), LiteralStringDelimiter, ByteSet::of(" \t"),
+                          false),
            lit({"'"}, LiteralStringSingle, Push{"single"}),
            lit({"\""}, LiteralStringDouble, Push{"double"}),
            rx(R"(`[^`]*`?)", LiteralStringBacktick),
            rx(R"(\$this(?![\w\x{80}-\x{10FFFF}]))", NameBuiltinPseudo),
-           rx(R"((?<!\$)\$+[A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}]*)", NameVariable),
-           rx(R"((?i)(function|fn)(\s+)(&?)([A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}]*))",
+           rx(R"((?<!\$)\$+)" NORLA_IDENTIFIER, NameVariable),
+           rx(R"((?i)(function|fn)(\s+)(&?)()" NORLA_IDENTIFIER R"())",
               byGroups({KeywordDeclaration, Text, Operator, NameFunction})),
-           rx(R"((?i)(class|interface|trait|enum)(\s+)([A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}]*))",
+           rx(R"((?i)(class|interface|trait|enum)(\s+)()" NORLA_IDENTIFIER R"())",
               byGroups({KeywordDeclaration, Text, NameClass})),
            rx(R"((?i)(namespace)(\s+)([A-Za-z_\\][\w\\]*))",
               byGroups({KeywordNamespace, Text, NameNamespace})),
@@ -50,14 +54,8 @@ std::vector<State> states() {
               byGroups({KeywordNamespace, Text, KeywordDeclaration, Text, NameNamespace})),
            rx(R"((\()([ \t]*)((?i:int|integer|bool|boolean|float|double|real|string|array|object|unset|binary))([ \t]*)(\)))",
               byGroups({Punctuation, Text, KeywordType, Text, Punctuation})),
-           rx(R"((\??->|::)([A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}]*))",
-              byGroups({Operator, Name})),
-           rx(R"(0[xX][0-9a-fA-F](?:_?[0-9a-fA-F])*+)", LiteralNumberHex),
-           rx(R"(0[bB][01](?:_?[01])*+)", LiteralNumberBin),
-           rx(R"(0[oO]?[0-7](?:_?[0-7])*+(?![\d.eE]))", LiteralNumberOct),
-           rx(R"((?:\d(?:_?\d)*+)?\.\d(?:_?\d)*+(?:[eE][+-]?\d(?:_?\d)*+)?|\d(?:_?\d)*+(?:\.(?:\d(?:_?\d)*+)?)?[eE][+-]?\d(?:_?\d)*+|\d(?:_?\d)*+\.(?!\.))",
-              LiteralNumberFloat),
-           rx(R"(\d(?:_?\d)*+)", LiteralNumberInteger),
+           rx(R"((\??->|::)()" NORLA_IDENTIFIER R"())", byGroups({Operator, Name})),
+           include("numbers"),
            wordTable(
                {
                    {Keyword,
@@ -127,11 +125,13 @@ std::vector<State> states() {
               Operator),
            lit({"(", ")", "[", "]", "{", "}", ",", ";", "\\"}, Punctuation),
        }},
+      {"numbers", numbers({.legacyOctal = true})},
       {"html",
        {
            rx(R"(<\?(?:php|=)?)", CommentPreproc, Pop{}),
-           rx(R"((?:[^<]++|<(?!\?))++)", usingLexer("HTML")),
-           lit({"<"}, Text),
+           // The HTML between tags is lexed as one text, so a tag or string
+           // that PHP interrupts (<a href="<?= $url ?>">) stays whole.
+           rx(R"((?:[^<]++|<(?!\?))++)", usingHostLexer("HTML")),
        }},
       {"attribute",
        {
@@ -166,7 +166,7 @@ std::vector<State> states() {
        {
            rx(kEscape, LiteralStringEscape),
            rx(R"(\{(?=\$)|\$\{)", LiteralStringInterpol, Push{"interpolated-expression"}),
-           rx(R"(\$[A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}]*(?:\[[^\]\n]*\]|\??->[A-Za-z_]\w*)?)",
+           rx(R"(\$)" NORLA_IDENTIFIER R"((?:\[[^\]\n]*\]|\??->)" NORLA_IDENTIFIER R"()?)",
               NameVariable),
        }},
       {"interpolated-expression", {lit({"}"}, LiteralStringInterpol, Pop{}), include("root")}},

@@ -2,6 +2,7 @@
 // names, definitions, decorators, imports, numbers with underscores, and
 // every string form (prefixes, triple quotes, raw, f-strings with
 // replacement fields), docstrings included.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 #include <deque>
@@ -104,14 +105,16 @@ std::vector<State> states() {
       rx(R"(^([ \t]*)(@[ \t]*[A-Za-z_][\w.]*))", byGroups({Text, NameDecorator})),
       rx(R"((def)([ \t]+)(__\w+__)(?!\w))",
          byGroups({KeywordDeclaration, Text, NameFunctionMagic})),
-      rx(R"((def)([ \t]+)([^\W\d]\w*))", byGroups({KeywordDeclaration, Text, NameFunction})),
-      rx(R"((class)([ \t]+)([^\W\d]\w*))", byGroups({KeywordDeclaration, Text, NameClass})),
+      rx(R"((def)([ \t]+)()" NORLA_IDENTIFIER R"())",
+         byGroups({KeywordDeclaration, Text, NameFunction})),
+      rx(R"((class)([ \t]+)()" NORLA_IDENTIFIER R"())",
+         byGroups({KeywordDeclaration, Text, NameClass})),
       rx(R"(^([ \t]*)(from)([ \t]+))", byGroups({Text, KeywordNamespace, Text}), Push{"from"}),
       rx(R"(^([ \t]*)(import)([ \t]+))", byGroups({Text, KeywordNamespace, Text}), Push{"import"}),
       // Soft keywords: match and case open a statement that ends in a colon.
       rx(R"(^([ \t]*)(match|case)(?![\w.(=]|[ \t]*[=.,)\]:])(?=[^\n]*:[ \t]*(?:#[^\n]*)?$))",
          byGroups({Text, Keyword})),
-      rx(R"(^([ \t]*)(type)([ \t]+)([^\W\d]\w*)(?=[ \t]*[\[=]))",
+      rx(R"(^([ \t]*)(type)([ \t]+)()" NORLA_IDENTIFIER R"()(?=[ \t]*[\[=]))",
          byGroups({Text, KeywordDeclaration, Text, NameClass})),
       span(ByteSet::of(" \t\f"), ByteSet::of(" \t\f"), Text),
       rx(R"(#[^\n]*)", CommentSingle),
@@ -129,7 +132,7 @@ std::vector<State> states() {
          NameVariableMagic),
       rx(R"(__\w+__(?!\w))", NameFunctionMagic),
       // After a dot comes an attribute, never a keyword or builtin.
-      rx(R"((\.)([^\W\d]\w*))", byGroups({Punctuation, Name})),
+      rx(R"((\.)()" NORLA_IDENTIFIER R"())", byGroups({Punctuation, Name})),
       wordTable(
           {
               {Keyword, {"assert", "async",  "await",   "break", "continue", "del",    "elif",
@@ -237,15 +240,15 @@ std::vector<State> states() {
            span(ByteSet::of(" \t"), ByteSet::of(" \t"), Text),
            rx(R"(\\\n)", Text),
            rx(R"((import)(?!\w))", KeywordNamespace, Pop{}),
-           rx(R"(\.*[^\W\d][\w.]*|\.+)", NameNamespace),
+           rx(R"(\.*)" NORLA_DOTTED_IDENTIFIER R"(|\.+)", NameNamespace),
            otherwise(Pop{}),
        }},
       {"import",
        {
            span(ByteSet::of(" \t"), ByteSet::of(" \t"), Text),
            rx(R"(\\\n)", Text),
-           rx(R"((as)([ \t]+)([^\W\d]\w*))", byGroups({Keyword, Text, NameNamespace})),
-           rx(R"([^\W\d][\w.]*)", NameNamespace),
+           rx(R"((as)([ \t]+)()" NORLA_IDENTIFIER R"())", byGroups({Keyword, Text, NameNamespace})),
+           rx(NORLA_DOTTED_IDENTIFIER, NameNamespace),
            lit({","}, Punctuation),
            otherwise(Pop{}),
        }},

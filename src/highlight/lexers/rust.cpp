@@ -2,6 +2,7 @@
 // items named where defined, paths in use declarations, lifetimes and
 // labels, attributes, macros, nested block comments, and every literal form
 // (byte, raw and C strings, chars, suffixed numbers).
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -21,18 +22,21 @@ std::vector<State> states() {
            rx(R"(//[^\n]*)", CommentSingle),
            lit({"/*"}, CommentMultiline, Push{"comment"}),
            rx(R"(#!?\[)", NameDecorator, Push{"attribute"}),
-           rx(R"((macro_rules)(!)(\s*)([A-Za-z_]\w*))",
+           rx(R"((macro_rules)(!)(\s*)()" NORLA_IDENTIFIER R"())",
               byGroups({NameFunctionMagic, Operator, Text, NameFunction})),
-           rx(R"((fn)(\s+)([A-Za-z_]\w*))", byGroups({KeywordDeclaration, Text, NameFunction})),
-           rx(R"((struct|enum|union|trait|type)(\s+)([A-Za-z_]\w*))",
+           rx(R"((fn)(\s+)()" NORLA_IDENTIFIER R"())",
+              byGroups({KeywordDeclaration, Text, NameFunction})),
+           rx(R"((struct|enum|union|trait|type)(\s+)()" NORLA_IDENTIFIER R"())",
               byGroups({KeywordDeclaration, Text, NameClass})),
-           rx(R"((mod)(\s+)([A-Za-z_]\w*))", byGroups({KeywordNamespace, Text, NameNamespace})),
+           rx(R"((mod)(\s+)()" NORLA_IDENTIFIER R"())",
+              byGroups({KeywordNamespace, Text, NameNamespace})),
            rx(R"((use)(?!\w))", KeywordNamespace, Push{"use"}),
-           rx(R"((break|continue)(\s+)('[A-Za-z_]\w*))", byGroups({Keyword, Text, NameLabel})),
+           rx(R"((break|continue)(\s+)(')" NORLA_IDENTIFIER R"())",
+              byGroups({Keyword, Text, NameLabel})),
            rx(R"((b?)('(?:\\(?:[nrt\\0'"]|x[0-9a-fA-F]{2}|u\{[0-9a-fA-F_]{1,6}\})|[^\\'\n])'))",
               byGroups({LiteralStringAffix, LiteralStringChar})),
-           rx(R"('[A-Za-z_]\w*(?=\s*:\s*(?:loop|while|for|\{)))", NameLabel),
-           rx(R"('[A-Za-z_]\w*)", NameAttribute), // a lifetime
+           rx(R"(')" NORLA_IDENTIFIER R"((?=\s*:\s*(?:loop|while|for|\{)))", NameLabel),
+           rx(R"(')" NORLA_IDENTIFIER, NameAttribute), // a lifetime
            rx(R"re((b?r|cr)((#*)"[\s\S]*?(?:"\3|\z)))re",
               byGroups({LiteralStringAffix, LiteralStringDouble})),
            rx(R"((b|c)?("))", byGroups({LiteralStringAffix, LiteralStringDouble}), Push{"string"}),
@@ -43,9 +47,9 @@ std::vector<State> states() {
            rx(R"(\d[\d_]*(?:\.\d[\d_]*(?:[eE][+-]?_*\d[\d_]*)?|[eE][+-]?_*\d[\d_]*)(?:f32|f64)?|\d[\d_]*(?:f32|f64)|\d[\d_]*\.(?![.\w]))",
               LiteralNumberFloat),
            rx(R"(\d[\d_]*(?:[iu](?:8|16|32|64|128|size))?)", LiteralNumberInteger),
-           rx(R"(([A-Za-z_]\w*)(!)(?=\s*[(\[{]))",
+           rx(R"(()" NORLA_IDENTIFIER R"()(!)(?=\s*[(\[{]))",
               byGroups({NameFunctionMagic, NameFunctionMagic})),
-           rx(R"((\.)([A-Za-z_]\w*))", byGroups({Punctuation, Name})),
+           rx(R"((\.)()" NORLA_IDENTIFIER R"())", byGroups({Punctuation, Name})),
            wordTable(
                {
                    {Keyword,
@@ -141,7 +145,7 @@ std::vector<State> states() {
            rx(kEscape, LiteralStringEscape),
            lit({"{{", "}}"}, LiteralStringEscape),
            // A formatting placeholder: {}, {0}, {name}, {:?}, {value:>8.2}.
-           rx(R"(\{(?:[A-Za-z_]\w*|\d+)?(?::[^{}"\n]*)?\})", LiteralStringInterpol),
+           rx(R"(\{(?:)" NORLA_IDENTIFIER R"(|\d+)?(?::[^{}"\n]*)?\})", LiteralStringInterpol),
            lit({"\""}, LiteralStringDouble, Pop{}),
            lit({"\\", "{", "}"}, LiteralStringDouble),
        }},

@@ -1,6 +1,7 @@
 // SQL (the standard, with the common PostgreSQL, MySQL, SQLite and T-SQL
 // forms): keywords regardless of letter case, data types, built-in functions
 // where called, quoted identifiers, parameters and dollar-quoted bodies.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -15,7 +16,7 @@ std::vector<State> states() {
            span(kSpaces, kSpaces, Text),
            rx(R"(--[^\n]*)", CommentSingle),
            rx(R"(#(?=[ \t!])[^\n]*)", CommentSingle),
-           rx(R"(/\*[\s\S]*?(?:\*/|\z))", CommentMultiline),
+           cBlockComment(),
            rx(R"((?i)(function|procedure|trigger)(\s+)((?:if\s+not\s+exists\s+)?)([\w.]+|"[^"\n]+"))",
               byGroups({Keyword, Text, Keyword, NameFunction})),
            rx(R"(([eE])('))", byGroups({LiteralStringAffix, LiteralStringSingle}),
@@ -26,7 +27,7 @@ std::vector<State> states() {
            // Dollar-quoted bodies ($$ ... $$, $tag$ ... $tag$) hold code, mostly.
            // One left open runs to the end, as it does for the database, and is
            // not looked for again at each later tag.
-           rx(R"((\$(?:[A-Za-z_]\w*)?\$)([\s\S]*?)(\1|\z))",
+           rx(R"((\$(?:)" NORLA_IDENTIFIER R"()?\$)([\s\S]*?)(\1|\z))",
               byGroups({LiteralStringDelimiter, usingState("root"), LiteralStringDelimiter})),
            rx(R"("(?:[^"]++|"")*+")", Name),
            rx(R"(`(?:[^`]++|``)*+`)", Name),
@@ -34,10 +35,10 @@ std::vector<State> states() {
            rx(R"(0[xX][0-9a-fA-F]+)", LiteralNumberHex),
            rx(R"((?:\d+\.\d*|\.\d+)(?:[eE][+-]?\d+)?|\d+[eE][+-]?\d+)", LiteralNumberFloat),
            rx(R"(\d+)", LiteralNumberInteger),
-           rx(R"([?]\d*|[:@$][A-Za-z_]\w*|\$\d+|@@[A-Za-z_]\w*)", NameVariable),
+           rx(R"([?]\d*|[:@$])" NORLA_IDENTIFIER R"(|\$\d+|@@)" NORLA_IDENTIFIER, NameVariable),
            rx(R"((?i)(count|sum|avg|min|max|coalesce|nullif|cast|convert|greatest|least|abs|round|floor|ceil|ceiling|lower|upper|length|char_length|substring|substr|trim|ltrim|rtrim|replace|concat|concat_ws|now|current_date|current_timestamp|date_trunc|extract|to_char|to_date|row_number|rank|dense_rank|lag|lead|first_value|last_value|string_agg|array_agg|json_agg|jsonb_agg|group_concat|ifnull|isnull|iif|datediff|dateadd|strftime|random|md5|uuid_generate_v4|gen_random_uuid)(?=\s*\())",
               NameBuiltin),
-           rx(R"((\.)([A-Za-z_]\w*))", byGroups({Punctuation, Name})),
+           rx(R"((\.)()" NORLA_IDENTIFIER R"())", byGroups({Punctuation, Name})),
            wordTable(
                {
                    {Keyword,

@@ -1,5 +1,6 @@
 // TypeScript: JavaScript with type declarations, modifiers and the built-in
 // type names.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/ecmascript.h"
 #include "highlight/lexers/lexers.h"
 
@@ -14,7 +15,8 @@ std::vector<State> states() {
   dialect.types = {"string", "number", "boolean", "any",   "unknown",
                    "never",  "object", "symbol",  "bigint"};
   dialect.typeDeclarationPattern =
-      R"((interface|type|enum|namespace|module)([ \t]+)([A-Za-z_$][\w$]*)(?=[\s<={.]))";
+      R"((interface|type|enum|namespace|module)([ \t]+)()" NORLA_DOLLAR_IDENTIFIER
+      R"()(?=[\s<={.]))";
   return ecmascriptStates(dialect);
 }
 

@@ -1,6 +1,7 @@
 // XML 1.0: the declaration and processing instructions, doctype and other
 // declarations, comments, CDATA sections, namespaced tags and attributes, and
 // entity and character references.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -15,16 +16,22 @@ std::vector<State> states() {
            rx(R"([^<&]+)", Text),
            rx(R"(&(?:#[0-9]+|#x[0-9a-fA-F]+|[A-Za-z_:][\w:.-]*);)", NameEntity),
            lit({"&"}, Text),
-           rx(R"(<\?[\s\S]*?(?:\?>|\z))", CommentPreproc),
-           rx(R"(<!--[\s\S]*?(?:-->|\z))", CommentMultiline),
-           rx(R"((<!\[CDATA\[)([\s\S]*?)(\]\]>|\z))",
-              byGroups({CommentPreproc, Text, CommentPreproc})),
+           delimited("<?", "?>", CommentPreproc),
+           markupComment(),
+           lit({"<![CDATA["}, CommentPreproc, Push{"cdata"}),
            rx(R"(<![A-Za-z][^>\[]*(?:\[[\s\S]*?(?:\]|\z))?\s*>?)", CommentPreproc),
            rx(R"((<)([A-Za-z_:\x{80}-\x{10FFFF}][\w:.\x{80}-\x{10FFFF}-]*))",
               byGroups({Punctuation, NameTag}), Push{"tag"}),
            rx(R"((<\/)([A-Za-z_:\x{80}-\x{10FFFF}][\w:.\x{80}-\x{10FFFF}-]*)(\s*)(>))",
               byGroups({Punctuation, NameTag, Text, Punctuation})),
            lit({"<"}, Text),
+       }},
+      // A CDATA section's text, in a state so that one of any size stays text.
+      {"cdata",
+       {
+           rx(R"([^\]]++)", Text),
+           lit({"]]>"}, CommentPreproc, Pop{}),
+           lit({"]"}, Text),
        }},
       {"tag",
        {
