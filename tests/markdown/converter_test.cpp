@@ -53,6 +53,16 @@ TEST(Converter, WritesTheHtmlOutputForms) {
       {"email autolink", "<a.b@c.de>\n", "<p><a href=\"mailto:a.b@c.de\">a.b@c.de</a></p>\n"},
       {"braces stay text after a heading", "# Title {#id}\n", "<h1>Title {#id}</h1>\n"},
       {"indented code has no class", "    x <y>\n", "<pre><code>x &lt;y&gt;\n</code></pre>\n"},
+      // Lines whose rest is blank after a block quote marker, with and without
+      // the indentation of the item they continue.
+      {"blank quote lines in a nested list", "> - - a\n>\n>\n>     b\n> - c\n",
+       "<blockquote>\n<ul>\n<li>\n<ul>\n<li>\n<p>a</p>\n<p>b</p>\n</li>\n</ul>\n</li>\n"
+       "<li>c</li>\n</ul>\n</blockquote>\n"},
+      {"blank quote lines of two widths", "> - - a\n>\n>   \n>\n>    \n>   b\n",
+       "<blockquote>\n<ul>\n<li>\n<ul>\n<li>a</li>\n</ul>\n<p>b</p>\n</li>\n</ul>\n"
+       "</blockquote>\n"},
+      {"blank lines leave the quote", "> - a\n>\n\n>\n",
+       "<blockquote>\n<ul>\n<li>a</li>\n</ul>\n</blockquote>\n<blockquote>\n</blockquote>\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

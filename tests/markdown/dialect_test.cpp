@@ -72,11 +72,30 @@ TEST(Tables, FollowTheRowRules) {
       {"> a|b\n> -|-\n",
        "<blockquote>\n<table>\n<thead>\n<tr>\n<th>a</th>\n<th>b</th>\n</tr>\n</thead>\n"
        "</table>\n</blockquote>\n"},
+      // A table is never a setext heading's text: dashes that make a thematic
+      // break end it, any other underline is one more body row.
+      {"a|b\n-|-\n---\n",
+       "<table>\n<thead>\n<tr>\n<th>a</th>\n<th>b</th>\n</tr>\n</thead>\n</table>\n<hr>\n"},
+      {"a|b\n-|-\nx|y\n===\n--\n===\n",
+       "<table>\n<thead>\n<tr>\n<th>a</th>\n<th>b</th>\n</tr>\n</thead>\n<tbody>\n<tr>\n"
+       "<td>x</td>\n<td>y</td>\n</tr>\n<tr>\n<td>===</td>\n<td></td>\n</tr>\n<tr>\n"
+       "<td>&ndash;</td>\n<td></td>\n</tr>\n<tr>\n<td>===</td>\n<td></td>\n</tr>\n</tbody>\n"
+       "</table>\n"},
+      {"intro\na|b\n-|-\nx\n----\n",
+       "<p>intro</p>\n<table>\n<thead>\n<tr>\n<th>a</th>\n<th>b</th>\n</tr>\n</thead>\n"
+       "<tbody>\n<tr>\n<td>x</td>\n<td></td>\n</tr>\n</tbody>\n</table>\n<hr>\n"},
+      // Definitions in front of the table are taken first.
+      {"[r]: /u\na|b\n-|-\n===\n",
+       "<table>\n<thead>\n<tr>\n<th>a</th>\n<th>b</th>\n</tr>\n</thead>\n<tbody>\n<tr>\n"
+       "<td>===</td>\n<td></td>\n</tr>\n</tbody>\n</table>\n"},
+      // Without a delimiter row the underline still makes a heading.
+      {"a|b\n===\nc|d\n-\n", "<h1 id=\"ab\">a|b</h1>\n<h2 id=\"cd\">c|d</h2>\n"},
   });
 }
 
 TEST(Tables, AreOffInThePlainProfile) {
   EXPECT_EQ(convert("a|b\n-|-\n", Options{}), "<p>a|b\n-|-</p>\n");
+  EXPECT_EQ(convert("a|b\n-|-\n---\n", Options{}), "<h2>a|b\n-|-</h2>\n");
 }
 
 TEST(Strikethrough, PairsTildeRuns) {
