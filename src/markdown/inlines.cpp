@@ -509,7 +509,7 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
       haveLabel = true;
     }
     if (haveLabel) {
-      if (const auto reference = refs_.find(label)) {
+      if (const auto reference = refs_.find(label); reference && refs_.takeUse(*reference)) {
         link.fromReference = true;
         link.reference = *reference;
         resume = labelResume;

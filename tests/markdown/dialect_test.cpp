@@ -1,6 +1,7 @@
 // The viewer's dialect on top of CommonMark: tables, strikethrough, extended
 // autolinks, task lists, heading ids and typographic punctuation.
 #include "markdown/converter.h"
+#include "markdown/tables.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -91,6 +92,30 @@ TEST(Tables, FollowTheRowRules) {
       // Without a delimiter row the underline still makes a heading.
       {"a|b\n===\nc|d\n-\n", "<h1 id=\"ab\">a|b</h1>\n<h2 id=\"cd\">c|d</h2>\n"},
   });
+}
+
+// Filler cells stop at maxFillerCellsPerTableByte per byte of the table:
+// rows after that keep only their own cells.
+TEST(Tables, FillerCellsStopAtTheDensityLimit) {
+  constexpr size_t rows = 40;
+  std::string input = "a|b|c|d|e|f|g|h|i|j\n-|-|-|-|-|-|-|-|-|-\n";
+  for (size_t i = 0; i < rows; ++i) input += "x\n";
+  // Nine filler cells per row.
+  const size_t filledRows = maxFillerCellsPerTableByte * input.size() / 9;
+  ASSERT_LT(filledRows, rows);
+  std::string expected = "<table>\n<thead>\n<tr>\n";
+  for (const char c : std::string_view("abcdefghij"))
+    expected += std::string("<th>") + c + "</th>\n";
+  expected += "</tr>\n</thead>\n<tbody>\n";
+  for (size_t i = 0; i < rows; ++i) {
+    expected += "<tr>\n<td>x</td>\n";
+    if (i < filledRows) {
+      for (int c = 0; c < 9; ++c) expected += "<td></td>\n";
+    }
+    expected += "</tr>\n";
+  }
+  expected += "</tbody>\n</table>\n";
+  EXPECT_EQ(convert(input), expected);
 }
 
 TEST(Tables, AreOffInThePlainProfile) {
