@@ -1,6 +1,7 @@
 // The viewer's dialect on top of CommonMark: tables, strikethrough, extended
 // autolinks, task lists, heading ids and typographic punctuation.
 #include "markdown/converter.h"
+#include "markdown/references.h"
 #include "markdown/tables.h"
 
 #include <gtest/gtest.h>
@@ -153,9 +154,41 @@ TEST(ExtendedAutolinks, RecogniseTheThreeForms) {
       {"*www.x.com*", "<p><em><a href=\"http://www.x.com\">www.x.com</a></em></p>\n"},
       {"xhttp://a.b wwww.a.b", "<p>xhttp://a.b wwww.a.b</p>\n"},
       {"[see www.x.com](/u)", "<p><a href=\"/u\">see www.x.com</a></p>\n"},
+      {"![x www.a.com](i.png)", "<p><img src=\"i.png\" alt=\"x www.a.com\"></p>\n"},
+      // Brackets that form no link do not keep autolinks out, to the end of the paragraph.
+      {"[ www.a.com", "<p>[ <a href=\"http://www.a.com\">www.a.com</a></p>\n"},
+      {"[ a@b.co", "<p>[ <a href=\"mailto:a@b.co\">a@b.co</a></p>\n"},
+      {"![ http://a.bc/x", "<p>![ <a href=\"http://a.bc/x\">http://a.bc/x</a></p>\n"},
+      {"see [1 and\nhttps://www.example.com",
+       "<p>see [1 and\n<a href=\"https://www.example.com\">https://www.example.com</a></p>\n"},
+      {"[x www.a.com] y", "<p>[x <a href=\"http://www.a.com\">www.a.com</a>] y</p>\n"},
+      {"[a](b) [x www.a.com [c](d) 'q'",
+       "<p><a href=\"b\">a</a> [x <a href=\"http://www.a.com\">www.a.com</a> <a "
+       "href=\"d\">c</a> &lsquo;q&rsquo;</p>\n"},
+      // An autolink that takes a link's opening bracket into its path keeps
+      // the brackets around it from forming a link.
+      {"[x www.b.com/[y](z) ](u)",
+       "<p>[x <a href=\"http://www.b.com/%5By%5D(z)\">www.b.com/[y](z)</a> ](u)</p>\n"},
       {"`www.x.com` <http://a.b>",
        "<p><code>www.x.com</code> <a href=\"http://a.b\">http://a.b</a></p>\n"},
   });
+}
+
+// A paragraph parsed twice (its brackets formed no link around an autolink)
+// pays for its reference uses once.
+TEST(ExtendedAutolinks, SecondPassPaysForReferencesOnce) {
+  const std::string destination(4096, 'u');
+  const size_t fitting = referenceExpansionFloor / destination.size();
+  std::string input = "[a]: " + destination + "\n\n[ www.a.com";
+  for (size_t i = 0; i < fitting; ++i) input += " [a]";
+  const std::string html = convert(input);
+  size_t links = 0;
+  for (size_t at = html.find("<a href=\"u"); at != std::string::npos;
+       at = html.find("<a href=\"u", at + 1))
+    ++links;
+  EXPECT_EQ(links, fitting);
+  EXPECT_NE(html.find("<p>[ <a href=\"http://www.a.com\">www.a.com</a> <a href=\"uuu"),
+            std::string::npos);
 }
 
 TEST(TaskLists, MarkTheFirstBlockOfAnItem) {
@@ -218,6 +251,10 @@ TEST(Typography, QuoteCountsRunOverTheDocument) {
   runTable({
       {"'open\n\nclose'", "<p>&lsquo;open</p>\n<p>close&rsquo;</p>\n"},
       {"plain\n\nclose'", "<p>plain</p>\n<p>close'</p>\n"},
+      // A paragraph parsed twice (for the autolink after "[") counts its quote once.
+      {"[ www.a.com 'open\n\na'\n\nb'",
+       "<p>[ <a href=\"http://www.a.com\">www.a.com</a> &lsquo;open</p>\n<p>a&rsquo;</p>\n"
+       "<p>b'</p>\n"},
   });
   // Each conversion starts with no quote open.
   Converter converter;
