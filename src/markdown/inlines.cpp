@@ -164,7 +164,10 @@ void InlineRenderer::parse(bool taskListCandidate) {
   while (pos < n) {
     size_t end = pos;
     while (end < n && !special_[static_cast<unsigned char>(text_[end])]) ++end;
-    if (end > pos && options_.extendedAutolinks && !autolinksExcludedAt(pos)) {
+    // One candidate held back decides as well as several: a link that
+    // encloses the first encloses every later one found before it closes.
+    const bool heldBackEnough = !secondPass_ && !brackets_.empty() && !heldBackAutolinks_.empty();
+    if (end > pos && options_.extendedAutolinks && !heldBackEnough && !autolinksExcludedAt(pos)) {
       size_t linkStart = 0;
       AutolinkForm form = AutolinkForm::Scheme;
       size_t linkEnd = findAutolink(pos, end, linkStart, form);
