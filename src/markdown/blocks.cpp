@@ -109,16 +109,20 @@ private:
   // A failed thematic break scan on this line ended here; later scans that
   // start before it would fail the same way.
   size_t thematicBreakKillPos_ = 0;
-  // Blank lines inside deeply nested lists: a blank line continues only lists,
-  // list items and code or HTML blocks, so after one blank line the block it
-  // reached is remembered, and while nothing is opened or closed the next
-  // blank line jumps there once its white space is used up, instead of
-  // walking every open list item again.
+  // Blank lines inside deeply nested lists: once the rest of a line is white
+  // space, it continues only lists, list items and code or HTML blocks, and
+  // where it stops depends on the open blocks alone. So the block such a line
+  // reached is remembered with the block where its rest turned blank (its
+  // anchor), and while nothing is opened or closed, a later line whose rest is
+  // used up at a block between the two jumps straight to the remembered one
+  // instead of walking every open list item again. The anchor lets lines such
+  // as ">" inside a block quote jump too, not only wholly blank ones.
   uint64_t structureVersion_ = 0;
   BlockId blankStop_ = noBlock;
+  BlockId blankStopAnchor_ = noBlock;
   uint64_t blankStopVersion_ = 0;
   bool jumpedToBlankStop_ = false;
-  bool lineBlank_ = false; // the whole line is white space
+  BlockId lineAnchor_ = noBlock; // where the current line's rest turned blank
 
   Block& at(BlockId id) { return doc_.blocks[id]; }
 
@@ -181,6 +185,7 @@ private:
     b.kind = kind;
     b.open = true;
     b.parent = parent;
+    b.depth = at(parent).depth + 1;
     b.firstChild = b.lastChild = b.next = b.prev = noBlock;
     b.startLine = static_cast<uint32_t>(lineNumber_);
     b.firstLine = static_cast<uint32_t>(doc_.lines.size());
@@ -252,27 +257,51 @@ private:
     return b.lineCount > 0;
   }
 
-  // Whether the block's last line is blank, looking through the last children
-  // of lists and items. Iterative and cached, so deep nesting costs no stack.
   // A table inside a paragraph: the first delimiter row from the second line
-  // on decides; its header row above must have as many cells. Lines above the
-  // header stay a paragraph in front of the table.
-  void findTable(BlockId id) {
+  // on decides; its header row above must have as many cells. Returns the
+  // delimiter row's index among the paragraph's lines, with its alignments
+  // appended to doc_.alignments, or 0 when the paragraph holds no table.
+  uint32_t locateTable(BlockId id) {
     const uint32_t first = at(id).firstLine;
     const uint32_t count = at(id).lineCount;
     for (uint32_t i = 1; i < count; ++i) {
       const Line& delimiter = doc_.lines[first + i];
-      const auto alignStart = static_cast<uint32_t>(doc_.alignments.size());
+      const size_t alignStart = doc_.alignments.size();
       if (delimiter.indent() > 3 ||
           !parseDelimiterRow(src_.substr(delimiter.start, delimiter.end() - delimiter.start),
                              doc_.alignments))
         continue;
-      const auto columns = static_cast<uint32_t>(doc_.alignments.size() - alignStart);
       const Line& header = doc_.lines[first + i - 1];
-      if (countTableCells(src_.substr(header.start, header.end() - header.start)) != columns) {
+      if (countTableCells(src_.substr(header.start, header.end() - header.start)) !=
+          doc_.alignments.size() - alignStart) {
         doc_.alignments.resize(alignStart);
-        return;
+        return 0;
       }
+      return i;
+    }
+    return 0;
+  }
+
+  // Whether the open paragraph `id` already holds a table; remembered once
+  // found, so that a paragraph's later lines do not scan it again.
+  bool holdsTable(BlockId id) {
+    if (at(id).holdsTable) return true;
+    const size_t alignStart = doc_.alignments.size();
+    if (at(id).lineCount < 2 || locateTable(id) == 0) return false;
+    doc_.alignments.resize(alignStart);
+    at(id).holdsTable = true;
+    return true;
+  }
+
+  // Turns the table in paragraph `id`, if any, into a table block. Lines
+  // above the header stay a paragraph in front of the table.
+  void findTable(BlockId id) {
+    const auto alignStart = static_cast<uint32_t>(doc_.alignments.size());
+    const uint32_t i = locateTable(id);
+    if (i != 0) {
+      const uint32_t first = at(id).firstLine;
+      const uint32_t count = at(id).lineCount;
+      const auto columns = static_cast<uint32_t>(doc_.alignments.size() - alignStart);
       BlockId table = id;
       if (i > 1) {
         table = insertAfter(id, BlockKind::Table);
@@ -285,7 +314,6 @@ private:
       t.open = false;
       t.table.columns = columns;
       t.table.alignStart = alignStart;
-      return;
     }
   }
 
@@ -295,6 +323,7 @@ private:
     Block b{};
     b.kind = kind;
     b.parent = at(id).parent;
+    b.depth = at(id).depth;
     b.prev = id;
     b.next = at(id).next;
     b.firstChild = b.lastChild = noBlock;
@@ -308,6 +337,8 @@ private:
     return created;
   }
 
+  // Whether the block's last line is blank, looking through the last children
+  // of lists and items. Iterative and cached, so deep nesting costs no stack.
   bool endsWithBlankLine(BlockId id) {
     bool result = false;
     BlockId cur = id;
@@ -498,37 +529,44 @@ private:
     bool allMatched = true;
     BlockId container = 0;
     jumpedToBlankStop_ = false;
-    findFirstNonspace();
-    lineBlank_ = blank_;
+    lineAnchor_ = noBlock;
     if (!continueOpenBlocks(container, allMatched)) return;
     const BlockId lastMatched = container;
     openNewBlocks(container, allMatched);
     addText(container, lastMatched);
-    if (lineBlank_) {
+    if (lineAnchor_ != noBlock) {
       blankStop_ = tip_;
+      blankStopAnchor_ = lineAnchor_;
       blankStopVersion_ = structureVersion_;
     }
   }
 
-  bool mayJumpToBlankStop() const {
-    if (!lineBlank_ || offset_ < lineEnd_ || partialTab_ || blankStop_ == noBlock ||
+  // All open blocks the walk can reach lie on one chain of last children, so
+  // depth alone tells whether `container` lies between the remembered anchor
+  // and stop. An empty list item as the stop is left out: whether a blank
+  // line continues it depends on the line's indentation.
+  bool mayJumpToBlankStop(BlockId container) const {
+    if (offset_ < lineEnd_ || partialTab_ || blankStop_ == noBlock ||
         blankStopVersion_ != structureVersion_)
       return false;
     const Block& stop = doc_.blocks[blankStop_];
-    return stop.open && !(stop.kind == BlockKind::Item && stop.firstChild == noBlock);
+    const uint32_t depth = doc_.blocks[container].depth;
+    return stop.open && !(stop.kind == BlockKind::Item && stop.firstChild == noBlock) &&
+           doc_.blocks[blankStopAnchor_].depth <= depth && depth <= stop.depth;
   }
 
   // Returns false when the line was used up (a closing code fence).
   bool continueOpenBlocks(BlockId& container, bool& allMatched) {
     for (;;) {
+      findFirstNonspace();
+      if (blank_ && lineAnchor_ == noBlock) lineAnchor_ = container;
       const BlockId child = at(container).lastChild;
       if (child == noBlock || !at(child).open) return true;
-      if (mayJumpToBlankStop()) {
+      if (mayJumpToBlankStop(container)) {
         container = blankStop_;
         jumpedToBlankStop_ = true;
         return true;
       }
-      findFirstNonspace();
       Block& b = at(child);
       bool matched = true;
       switch (b.kind) {
@@ -621,7 +659,17 @@ private:
         container = addBlock(container, BlockKind::HtmlBlock);
         at(container).htmlType = static_cast<uint8_t>(level);
       } else if (!indented && kind == BlockKind::Paragraph && (level = scanSetextUnderline()) > 0) {
-        if (resolveReferenceDefinitions(container)) {
+        // A paragraph known to hold a table has no definitions left to take.
+        const bool hasText = at(container).holdsTable || resolveReferenceDefinitions(container);
+        if (hasText && options_.tables && holdsTable(container)) {
+          // A table is never a heading's text: dashes that make a thematic
+          // break end it, any other underline is one more body row.
+          if (scanThematicBreak()) {
+            container = addBlock(container, BlockKind::ThematicBreak);
+            offset_ = lineEnd_;
+            partialTab_ = false;
+          }
+        } else if (hasText) {
           Block& h = at(container);
           h.kind = BlockKind::Heading;
           h.setext = true;

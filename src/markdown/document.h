@@ -85,6 +85,7 @@ struct Block {
   bool setext;          // Heading
   char fenceChar;       // FencedCode
   uint8_t htmlType;     // HtmlBlock: which start condition (1 to 7)
+  bool holdsTable;      // Paragraph: a table was found in its lines before it closed
   BlockId parent;
   BlockId firstChild;
   BlockId lastChild;
@@ -93,6 +94,7 @@ struct Block {
   uint32_t firstLine; // content lines of leaf blocks
   uint32_t lineCount;
   uint32_t startLine;
+  uint32_t depth; // how many blocks enclose it; the document's is 0
   union {
     ListData list;       // List and Item
     FenceData fence;     // FencedCode

@@ -7,6 +7,8 @@
 #include "markdown/inlines.h"
 #include "markdown/tables.h"
 
+#include <algorithm>
+
 namespace norla::markdown {
 
 namespace {
@@ -203,15 +205,24 @@ private:
     for (uint32_t c = 0; c < columns; ++c) writeCell(cells_[c], true, align[c]);
     out_.append("</tr>\n</thead>\n");
     if (b.lineCount > 2) {
+      size_t sourceBytes = 0;
+      for (uint32_t i = 0; i < b.lineCount; ++i) {
+        const Line& l = doc_.lines[b.firstLine + i];
+        sourceBytes += doc_.eolEnd(l) - l.start;
+      }
+      size_t fillersLeft = maxFillerCellsPerTableByte * sourceBytes;
       out_.append("<tbody>\n");
       for (uint32_t i = 2; i < b.lineCount; ++i) {
         out_.append("<tr>\n");
         splitTableRow(lineText(doc_.lines[b.firstLine + i]), cells_);
-        for (uint32_t c = 0; c < columns; ++c) {
-          if (c < cells_.size())
-            writeCell(cells_[c], false, align[c]);
-          else
-            out_.append("<td></td>\n");
+        const size_t own = std::min<size_t>(cells_.size(), columns);
+        for (uint32_t c = 0; c < own; ++c) writeCell(cells_[c], false, align[c]);
+        const size_t missing = columns - own;
+        if (missing <= fillersLeft) {
+          for (size_t c = 0; c < missing; ++c) out_.append("<td></td>\n");
+          fillersLeft -= missing;
+        } else {
+          fillersLeft = 0;
         }
         out_.append("</tr>\n");
       }

@@ -98,26 +98,23 @@ InlineRenderer::InlineRenderer(ReferenceMap& refs, const Options& options)
 
 void InlineRenderer::render(std::string_view text, std::string& out, bool taskListCandidate) {
   text_ = text;
-  items_.clear();
-  delimiters_.clear();
-  matches_.clear();
-  brackets_.clear();
-  links_.clear();
-  lastDelimiter_ = none;
-  linkBarrier_ = 0;
-  titleMemo_ = {};
-  htmlMemo_ = {};
-  lastBacktickRun_.clear();
-  backticksScanned_ = false;
-  autolinkMemo_ = {};
-  lineEndCache_ = nextAtCache_ = none;
-  // Dense inline markup makes about one item per few bytes; reserving up front
-  // spares the copies of a growing vector (untouched pages cost nothing).
-  if (items_.capacity() < text.size() / 4) items_.reserve(text.size() / 4);
-  if (delimiters_.capacity() < text.size() / 8) delimiters_.reserve(text.size() / 8);
-  size_t start = 0;
-  if (taskListCandidate) start = scanTaskMarker();
-  parse(start);
+  const long singleQuotes = openSingleQuotes_, doubleQuotes = openDoubleQuotes_;
+  const size_t expansionLeft = refs_.expansionLeft();
+  secondPass_ = false;
+  linkTexts_.clear();
+  heldBackAutolinks_.clear();
+  parse(taskListCandidate);
+  if (!heldBackAutolinks_.empty()) {
+    // The second pass starts from the state the first one found.
+    openSingleQuotes_ = singleQuotes;
+    openDoubleQuotes_ = doubleQuotes;
+    refs_.setExpansionLeft(expansionLeft);
+    noAutolinkTexts_.swap(linkTexts_);
+    linkTexts_.clear();
+    nextNoAutolinkText_ = 0;
+    secondPass_ = true;
+    parse(taskListCandidate);
+  }
   write(out);
 }
 
@@ -144,16 +141,46 @@ size_t InlineRenderer::scanTaskMarker() {
   return pos;
 }
 
-void InlineRenderer::parse(size_t from) {
+void InlineRenderer::parse(bool taskListCandidate) {
+  items_.clear();
+  delimiters_.clear();
+  matches_.clear();
+  brackets_.clear();
+  links_.clear();
+  lastDelimiter_ = none;
+  linkBarrier_ = 0;
+  titleMemo_ = {};
+  htmlMemo_ = {};
+  lastBacktickRun_.clear();
+  backticksScanned_ = false;
+  autolinkMemo_ = {};
+  lineEndCache_ = nextAtCache_ = none;
+  // Dense inline markup makes about one item per few bytes; reserving up front
+  // spares the copies of a growing vector (untouched pages cost nothing).
+  if (items_.capacity() < text_.size() / 4) items_.reserve(text_.size() / 4);
+  if (delimiters_.capacity() < text_.size() / 8) delimiters_.reserve(text_.size() / 8);
   const size_t n = text_.size();
-  size_t pos = from;
+  size_t pos = taskListCandidate ? scanTaskMarker() : 0;
   while (pos < n) {
     size_t end = pos;
     while (end < n && !special_[static_cast<unsigned char>(text_[end])]) ++end;
-    if (end > pos && options_.extendedAutolinks && brackets_.empty()) {
+    // One candidate held back decides as well as several: a link that
+    // encloses the first encloses every later one found before it closes.
+    const bool heldBackEnough = !secondPass_ && !brackets_.empty() && !heldBackAutolinks_.empty();
+    if (end > pos && options_.extendedAutolinks && !heldBackEnough && !autolinksExcludedAt(pos)) {
       size_t linkStart = 0;
       AutolinkForm form = AutolinkForm::Scheme;
-      const size_t linkEnd = findAutolink(pos, end, linkStart, form);
+      size_t linkEnd = findAutolink(pos, end, linkStart, form);
+      if (linkEnd != 0 && !brackets_.empty()) {
+        if (!secondPass_) {
+          heldBackAutolinks_.push_back(linkStart);
+          linkEnd = 0;
+        } else {
+          // The brackets around it formed no link in the first pass; an
+          // autolink inside them keeps them from forming one now.
+          linkBarrier_ = brackets_.size();
+        }
+      }
       if (linkEnd != 0) {
         if (linkStart > pos) addText(pos, linkStart);
         items_.push_back({ItemKind::ExtAutolink, linkStart, linkEnd, static_cast<size_t>(form)});
@@ -509,7 +536,7 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
       haveLabel = true;
     }
     if (haveLabel) {
-      if (const auto reference = refs_.find(label)) {
+      if (const auto reference = refs_.find(label); reference && refs_.takeUse(*reference)) {
         link.fromReference = true;
         link.reference = *reference;
         resume = labelResume;
@@ -522,6 +549,7 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
     addText(pos, pos + 1);
     return pos + 1;
   }
+  addLinkText(opener.contentStart, pos);
   const size_t linkIndex = links_.size();
   links_.push_back(link);
   items_[opener.item].data = linkIndex;
@@ -566,6 +594,26 @@ bool InlineRenderer::isAutolinkCandidate(size_t pos, size_t runStart) const {
     return true;
   return pos == runStart && !items_.empty() && items_.back().kind != ItemKind::Text &&
          items_.back().end == pos;
+}
+
+// Whether pos lies in the text of a link or image that formed in the first
+// pass; positions only grow while a text is parsed.
+bool InlineRenderer::autolinksExcludedAt(size_t pos) {
+  if (!secondPass_) return false;
+  while (nextNoAutolinkText_ < noAutolinkTexts_.size() &&
+         noAutolinkTexts_[nextNoAutolinkText_].second <= pos)
+    ++nextNoAutolinkText_;
+  return nextNoAutolinkText_ < noAutolinkTexts_.size() &&
+         noAutolinkTexts_[nextNoAutolinkText_].first <= pos;
+}
+
+// A link or image formed over the text [start, end): it encloses the texts
+// formed before it there and the candidates held back in it.
+void InlineRenderer::addLinkText(size_t start, size_t end) {
+  while (!linkTexts_.empty() && linkTexts_.back().first >= start) linkTexts_.pop_back();
+  linkTexts_.emplace_back(start, end);
+  while (!heldBackAutolinks_.empty() && heldBackAutolinks_.back() >= start)
+    heldBackAutolinks_.pop_back();
 }
 
 // Looks for an extended autolink starting inside the text run [runStart,

@@ -101,6 +101,16 @@ private:
   std::string scratch_;
   bool special_[256] = {};
   AutolinkMemo autolinkMemo_;
+  // Extended autolinks are excluded only from the texts of links and images
+  // that form, which is known only once their brackets close. So the first
+  // pass holds back every candidate found inside open brackets, forgetting
+  // those that a forming link encloses; when some are left, the text is parsed
+  // again with autolinks excluded from exactly the link texts of the first pass.
+  std::vector<size_t> heldBackAutolinks_;                  // their starts
+  std::vector<std::pair<size_t, size_t>> linkTexts_;       // outermost, in order
+  std::vector<std::pair<size_t, size_t>> noAutolinkTexts_; // the second pass's
+  size_t nextNoAutolinkText_ = 0;
+  bool secondPass_ = false;
   // Typographic quotes opened and not yet closed; they run over the whole document.
   long openSingleQuotes_ = 0;
   long openDoubleQuotes_ = 0;
@@ -108,7 +118,7 @@ private:
   size_t nextAtQuery_ = 0, nextAtCache_ = static_cast<size_t>(-1);
 
   size_t scanTaskMarker();
-  void parse(size_t from);
+  void parse(bool taskListCandidate);
   void addText(size_t start, size_t end);
   size_t handleNewline(size_t pos);
   size_t handleBackslash(size_t pos);
@@ -122,6 +132,8 @@ private:
   size_t lineEndFrom(size_t pos);
   size_t nextAtSign(size_t pos);
   bool isAutolinkCandidate(size_t pos, size_t runStart) const;
+  bool autolinksExcludedAt(size_t pos);
+  void addLinkText(size_t start, size_t end);
   size_t findAutolink(size_t runStart, size_t runEnd, size_t& linkStart, AutolinkForm& form);
   void addSubstitution(size_t start, size_t end, size_t which);
   size_t findClosingBackticks(size_t from, size_t length);

@@ -4,6 +4,7 @@
 #include "markdown/escape.h"
 #include "markdown/unicode.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace norla::markdown {
@@ -96,6 +97,17 @@ std::optional<LinkReference> ReferenceMap::find(std::string_view label) {
   const std::string_view all(strings_);
   return LinkReference{all.substr(e->destination, e->destinationLength),
                        all.substr(e->title, e->titleLength), e->hasTitle};
+}
+
+void ReferenceMap::limitExpansion(size_t inputSize) {
+  expansionLeft_ = std::max(inputSize, referenceExpansionFloor);
+}
+
+bool ReferenceMap::takeUse(const LinkReference& reference) {
+  const size_t bytes = reference.destination.size() + reference.title.size();
+  if (bytes > expansionLeft_) return false;
+  expansionLeft_ -= bytes;
+  return true;
 }
 
 namespace {

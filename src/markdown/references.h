@@ -17,6 +17,15 @@ namespace norla::markdown {
 // into one space, without leading or trailing ones. Appends to `out`.
 void normalizeLabel(std::string_view label, std::string& out);
 
+// Every use of a reference writes its destination and title again, so a
+// document of many short uses of one long definition would grow the output
+// with their product: 50,000 uses of a 50 KB destination make 2.5 GB. The uses
+// of one document may together write as many destination and title bytes as
+// the document has, or this floor for smaller documents; a use past the limit
+// stays text, as an undefined label would. A document written by hand, whose
+// text lies between its links, never comes near it.
+inline constexpr size_t referenceExpansionFloor = size_t{1} << 20;
+
 // Labels, destinations and titles live in one string and the table holds
 // indices, so a document with many definitions stays compact and lookups
 // allocate nothing.
@@ -31,6 +40,16 @@ public:
   std::optional<LinkReference> find(std::string_view label);
   bool empty() const { return entries_.empty(); }
 
+  // Sets the bytes that uses may write for a document of `inputSize` bytes
+  // (see referenceExpansionFloor); unlimited until called.
+  void limitExpansion(size_t inputSize);
+  // Takes one use of `reference` from what is left; false, taking nothing,
+  // when it does not fit.
+  bool takeUse(const LinkReference& reference);
+  // What is left, for a caller that parses a text again and must not pay twice.
+  size_t expansionLeft() const { return expansionLeft_; }
+  void setExpansionLeft(size_t bytes) { expansionLeft_ = bytes; }
+
 private:
   struct Entry {
     uint64_t hash;
@@ -43,6 +62,7 @@ private:
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_; // entry index + 1; 0 is empty
   std::string scratch_;         // the normalised label being looked up
+  size_t expansionLeft_ = SIZE_MAX;
 
   const Entry* lookup(std::string_view normalized, uint64_t hash) const;
   void grow();

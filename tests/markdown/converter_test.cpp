@@ -1,6 +1,7 @@
 // The converter's output forms, its fenced-code hook and its handling of
 // bytes that CommonMark's own examples do not reach.
 #include "markdown/converter.h"
+#include "markdown/references.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -53,6 +54,16 @@ TEST(Converter, WritesTheHtmlOutputForms) {
       {"email autolink", "<a.b@c.de>\n", "<p><a href=\"mailto:a.b@c.de\">a.b@c.de</a></p>\n"},
       {"braces stay text after a heading", "# Title {#id}\n", "<h1>Title {#id}</h1>\n"},
       {"indented code has no class", "    x <y>\n", "<pre><code>x &lt;y&gt;\n</code></pre>\n"},
+      // Lines whose rest is blank after a block quote marker, with and without
+      // the indentation of the item they continue.
+      {"blank quote lines in a nested list", "> - - a\n>\n>\n>     b\n> - c\n",
+       "<blockquote>\n<ul>\n<li>\n<ul>\n<li>\n<p>a</p>\n<p>b</p>\n</li>\n</ul>\n</li>\n"
+       "<li>c</li>\n</ul>\n</blockquote>\n"},
+      {"blank quote lines of two widths", "> - - a\n>\n>   \n>\n>    \n>   b\n",
+       "<blockquote>\n<ul>\n<li>\n<ul>\n<li>a</li>\n</ul>\n<p>b</p>\n</li>\n</ul>\n"
+       "</blockquote>\n"},
+      {"blank lines leave the quote", "> - a\n>\n\n>\n",
+       "<blockquote>\n<ul>\n<li>a</li>\n</ul>\n</blockquote>\n<blockquote>\n</blockquote>\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,6 +150,32 @@ TEST(Converter, WritesFencedBlocksPlainWithoutARenderer) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(convertPlain(c.input), c.expected);
   }
+}
+
+// Uses of a reference may write at most as many destination and title bytes
+// as the document has, or referenceExpansionFloor; later uses stay text.
+TEST(Converter, BoundsWhatReferenceUsesWrite) {
+  const std::string destination(4096, 'u');
+  const size_t fitting = referenceExpansionFloor / destination.size();
+  const size_t uses = fitting + 20;
+  std::string input = "[a]: " + destination + "\n\n";
+  for (size_t i = 0; i < uses; ++i) input += "[a] ";
+  ASSERT_LT(input.size(), referenceExpansionFloor);
+  std::string expected = "<p>";
+  for (size_t i = 0; i < uses; ++i) {
+    expected += i < fitting ? "<a href=\"" + destination + "\">a</a>" : std::string("[a]");
+    if (i + 1 < uses) expected += ' ';
+  }
+  expected += "</p>\n";
+  EXPECT_EQ(convertPlain(input), expected);
+  // A document larger than the floor may write as many bytes as it has.
+  std::string large = "[a]: " + destination + "\n\n" + std::string(referenceExpansionFloor, 'x');
+  for (size_t i = 0; i < uses + 100; ++i) large += " [a]";
+  const std::string html = convertPlain(large);
+  size_t links = 0;
+  for (size_t at = html.find("<a href"); at != std::string::npos; at = html.find("<a href", at + 1))
+    ++links;
+  EXPECT_EQ(links, large.size() / destination.size());
 }
 
 TEST(Converter, AcceptsEveryLineEnding) {

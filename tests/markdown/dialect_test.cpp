@@ -1,6 +1,8 @@
 // The viewer's dialect on top of CommonMark: tables, strikethrough, extended
 // autolinks, task lists, heading ids and typographic punctuation.
 #include "markdown/converter.h"
+#include "markdown/references.h"
+#include "markdown/tables.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -72,11 +74,54 @@ TEST(Tables, FollowTheRowRules) {
       {"> a|b\n> -|-\n",
        "<blockquote>\n<table>\n<thead>\n<tr>\n<th>a</th>\n<th>b</th>\n</tr>\n</thead>\n"
        "</table>\n</blockquote>\n"},
+      // A table is never a setext heading's text: dashes that make a thematic
+      // break end it, any other underline is one more body row.
+      {"a|b\n-|-\n---\n",
+       "<table>\n<thead>\n<tr>\n<th>a</th>\n<th>b</th>\n</tr>\n</thead>\n</table>\n<hr>\n"},
+      {"a|b\n-|-\nx|y\n===\n--\n===\n",
+       "<table>\n<thead>\n<tr>\n<th>a</th>\n<th>b</th>\n</tr>\n</thead>\n<tbody>\n<tr>\n"
+       "<td>x</td>\n<td>y</td>\n</tr>\n<tr>\n<td>===</td>\n<td></td>\n</tr>\n<tr>\n"
+       "<td>&ndash;</td>\n<td></td>\n</tr>\n<tr>\n<td>===</td>\n<td></td>\n</tr>\n</tbody>\n"
+       "</table>\n"},
+      {"intro\na|b\n-|-\nx\n----\n",
+       "<p>intro</p>\n<table>\n<thead>\n<tr>\n<th>a</th>\n<th>b</th>\n</tr>\n</thead>\n"
+       "<tbody>\n<tr>\n<td>x</td>\n<td></td>\n</tr>\n</tbody>\n</table>\n<hr>\n"},
+      // Definitions in front of the table are taken first.
+      {"[r]: /u\na|b\n-|-\n===\n",
+       "<table>\n<thead>\n<tr>\n<th>a</th>\n<th>b</th>\n</tr>\n</thead>\n<tbody>\n<tr>\n"
+       "<td>===</td>\n<td></td>\n</tr>\n</tbody>\n</table>\n"},
+      // Without a delimiter row the underline still makes a heading.
+      {"a|b\n===\nc|d\n-\n", "<h1 id=\"ab\">a|b</h1>\n<h2 id=\"cd\">c|d</h2>\n"},
   });
+}
+
+// Filler cells stop at maxFillerCellsPerTableByte per byte of the table:
+// rows after that keep only their own cells.
+TEST(Tables, FillerCellsStopAtTheDensityLimit) {
+  constexpr size_t rows = 40;
+  std::string input = "a|b|c|d|e|f|g|h|i|j\n-|-|-|-|-|-|-|-|-|-\n";
+  for (size_t i = 0; i < rows; ++i) input += "x\n";
+  // Nine filler cells per row.
+  const size_t filledRows = maxFillerCellsPerTableByte * input.size() / 9;
+  ASSERT_LT(filledRows, rows);
+  std::string expected = "<table>\n<thead>\n<tr>\n";
+  for (const char c : std::string_view("abcdefghij"))
+    expected += std::string("<th>") + c + "</th>\n";
+  expected += "</tr>\n</thead>\n<tbody>\n";
+  for (size_t i = 0; i < rows; ++i) {
+    expected += "<tr>\n<td>x</td>\n";
+    if (i < filledRows) {
+      for (int c = 0; c < 9; ++c) expected += "<td></td>\n";
+    }
+    expected += "</tr>\n";
+  }
+  expected += "</tbody>\n</table>\n";
+  EXPECT_EQ(convert(input), expected);
 }
 
 TEST(Tables, AreOffInThePlainProfile) {
   EXPECT_EQ(convert("a|b\n-|-\n", Options{}), "<p>a|b\n-|-</p>\n");
+  EXPECT_EQ(convert("a|b\n-|-\n---\n", Options{}), "<h2>a|b\n-|-</h2>\n");
 }
 
 TEST(Strikethrough, PairsTildeRuns) {
@@ -109,9 +154,41 @@ TEST(ExtendedAutolinks, RecogniseTheThreeForms) {
       {"*www.x.com*", "<p><em><a href=\"http://www.x.com\">www.x.com</a></em></p>\n"},
       {"xhttp://a.b wwww.a.b", "<p>xhttp://a.b wwww.a.b</p>\n"},
       {"[see www.x.com](/u)", "<p><a href=\"/u\">see www.x.com</a></p>\n"},
+      {"![x www.a.com](i.png)", "<p><img src=\"i.png\" alt=\"x www.a.com\"></p>\n"},
+      // Brackets that form no link do not keep autolinks out, to the end of the paragraph.
+      {"[ www.a.com", "<p>[ <a href=\"http://www.a.com\">www.a.com</a></p>\n"},
+      {"[ a@b.co", "<p>[ <a href=\"mailto:a@b.co\">a@b.co</a></p>\n"},
+      {"![ http://a.bc/x", "<p>![ <a href=\"http://a.bc/x\">http://a.bc/x</a></p>\n"},
+      {"see [1 and\nhttps://www.example.com",
+       "<p>see [1 and\n<a href=\"https://www.example.com\">https://www.example.com</a></p>\n"},
+      {"[x www.a.com] y", "<p>[x <a href=\"http://www.a.com\">www.a.com</a>] y</p>\n"},
+      {"[a](b) [x www.a.com [c](d) 'q'",
+       "<p><a href=\"b\">a</a> [x <a href=\"http://www.a.com\">www.a.com</a> <a "
+       "href=\"d\">c</a> &lsquo;q&rsquo;</p>\n"},
+      // An autolink that takes a link's opening bracket into its path keeps
+      // the brackets around it from forming a link.
+      {"[x www.b.com/[y](z) ](u)",
+       "<p>[x <a href=\"http://www.b.com/%5By%5D(z)\">www.b.com/[y](z)</a> ](u)</p>\n"},
       {"`www.x.com` <http://a.b>",
        "<p><code>www.x.com</code> <a href=\"http://a.b\">http://a.b</a></p>\n"},
   });
+}
+
+// A paragraph parsed twice (its brackets formed no link around an autolink)
+// pays for its reference uses once.
+TEST(ExtendedAutolinks, SecondPassPaysForReferencesOnce) {
+  const std::string destination(4096, 'u');
+  const size_t fitting = referenceExpansionFloor / destination.size();
+  std::string input = "[a]: " + destination + "\n\n[ www.a.com";
+  for (size_t i = 0; i < fitting; ++i) input += " [a]";
+  const std::string html = convert(input);
+  size_t links = 0;
+  for (size_t at = html.find("<a href=\"u"); at != std::string::npos;
+       at = html.find("<a href=\"u", at + 1))
+    ++links;
+  EXPECT_EQ(links, fitting);
+  EXPECT_NE(html.find("<p>[ <a href=\"http://www.a.com\">www.a.com</a> <a href=\"uuu"),
+            std::string::npos);
 }
 
 TEST(TaskLists, MarkTheFirstBlockOfAnItem) {
@@ -174,6 +251,10 @@ TEST(Typography, QuoteCountsRunOverTheDocument) {
   runTable({
       {"'open\n\nclose'", "<p>&lsquo;open</p>\n<p>close&rsquo;</p>\n"},
       {"plain\n\nclose'", "<p>plain</p>\n<p>close'</p>\n"},
+      // A paragraph parsed twice (for the autolink after "[") counts its quote once.
+      {"[ www.a.com 'open\n\na'\n\nb'",
+       "<p>[ <a href=\"http://www.a.com\">www.a.com</a> &lsquo;open</p>\n<p>a&rsquo;</p>\n"
+       "<p>b'</p>\n"},
   });
   // Each conversion starts with no quote open.
   Converter converter;

@@ -1,11 +1,14 @@
 // Inputs built to make a careless parser quadratic or deeply recursive. Each
 // case runs at size n and 10n in the same process; the time may grow at most
-// 15-fold (linear growth gives about 10), and the output must have the
-// expected shape. n adapts so that the small run takes a few milliseconds.
+// 15-fold (linear growth gives about 10), the output must have the expected
+// shape, and it may be at most kMaxOutputGrowth times as large as the input.
+// n adapts so that the small run takes a few milliseconds.
 // Times are CPU times of the fastest of several runs, with freed memory kept in
 // the heap, so that other work on the machine and page faults skew them least.
 // NORLA_PATHOLOGICAL=text runs only the cases whose name contains text.
 #include "markdown/converter.h"
+#include "markdown/references.h"
+#include "markdown/tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,6 +177,20 @@ std::string indentedList(std::size_t depth) {
   return out;
 }
 
+// One definition with a destination of 2 sqrt(n) bytes, used n times: without
+// a bound on what uses write, the output would grow as n^1.5.
+std::size_t longDestinationLength(std::size_t n) {
+  return 2 * squareRoot(n);
+}
+std::string longReferenceUses(std::size_t n) {
+  return "[a]: " + repeat("u", longDestinationLength(n)) + "\n\n" + repeat("[a] ", n);
+}
+AssertionResult longReferenceUsesBounded(const std::string& html, std::size_t n) {
+  const std::size_t input = longReferenceUses(n).size();
+  const std::size_t written = std::max(input, referenceExpansionFloor) / longDestinationLength(n);
+  return counts(html, {{"<a href=\"u", written}, {"[a]", n - written}});
+}
+
 // Nesting as deep as the input allows: at 10n these reach a million levels.
 constexpr std::size_t kDeep = 100000;
 
@@ -279,6 +296,22 @@ std::vector<Case> cases() {
        [](const std::string& html, std::size_t n) {
          return counts(html, {{"<ul>", 1}, {"<li>", n}, {"<p>a</p>", n}});
        }},
+      // Lines that are blank after the quote marker; more of them than levels,
+      // so that building the deep list does not decide the time.
+      {"deep list in a block quote, then > lines", 1000,
+       [](std::size_t n) { return "> " + repeat("- ", n) + "x\n" + repeat(">\n", 4 * n); },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<blockquote>", 1}, {"<ul>", n}, {"<li>", n}, {"</li>", n}});
+       }},
+      {"deep list in a block quote, then > lines of three widths", 1000,
+       [](std::size_t n) {
+         return "> " + repeat("- ", n) + "x\n" + repeat(">\n>   \n>\t\n>\n", n);
+       },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<blockquote>", 1}, {"<ul>", n}, {"<li>", n}, {"</li>", n}});
+       }},
+      {"many uses of one long reference", 32768, longReferenceUses, longReferenceUsesBounded,
+       longReferenceUsesBounded},
       {"deep list, then blank lines", 1000,
        [](std::size_t n) { return repeat("- ", n) + "a\n" + repeat("\n", n) + repeat(" \n", n); },
        [](const std::string& html, std::size_t n) {
@@ -301,6 +334,32 @@ std::vector<Case> cases() {
        },
        [](const std::string& html, std::size_t n) {
          return counts(html, {{"<table>", 1}, {"<tr>", n + 1}, {"<td>", 2 * n}});
+       }},
+      // Filler cells for n-1 columns in each of n rows, were they not bounded.
+      {"table with a wide header over one-cell rows", 16,
+       [](std::size_t n) {
+         return repeat("a|", n) + "\n" + repeat("-|", n) + "\n" + repeat("x\n", n);
+       },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<table>", 0}});
+       },
+       [](const std::string& html, std::size_t n) {
+         const std::size_t fillers = countOf(html, "<td></td>");
+         const std::size_t tableBytes = 6 * n + 2;
+         if (fillers > maxFillerCellsPerTableByte * tableBytes)
+           return AssertionFailure() << fillers << " filler cells for " << tableBytes << " bytes";
+         return counts(html, {{"<table>", 1}, {"<th>", n}, {"<td>x</td>", n}, {"<tr>", n + 1}});
+       }},
+      // Each "===" is one more body row, not a heading; the "[" makes the
+      // header a candidate for link reference definitions.
+      {"table, then setext underlines", 16,
+       [](std::size_t n) { return "[a]|b\n-|-\n" + repeat("===\n", n); },
+       // Without tables the lines pair up into headings.
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<table>", 0}, {"<h1>", 1 + (n - 1) / 2}});
+       },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<table>", 1}, {"<td>===</td>", n}, {"<h1", 0}});
        }},
       {"tilde openers ~a", 16, [](std::size_t n) { return repeat("~a ", n); },
        [](const std::string& html, std::size_t) {
@@ -337,6 +396,25 @@ std::vector<Case> cases() {
        },
        [](const std::string& html, std::size_t) {
          return counts(html, {{"<a ", 0}});
+       }},
+      {"link openers before web addresses [ www.a.b", 16,
+       [](std::size_t n) { return repeat("[ www.a.b ", n); },
+       [](const std::string& html, std::size_t) {
+         return counts(html, {{"<a ", 0}});
+       },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<a href=\"http://www.a.b\">", n}});
+       }},
+      // Half the addresses stand in link texts, half after brackets that form
+      // no link: the text is parsed twice.
+      {"web addresses in and after brackets [www.a.b](u) [ www.a.b", 16,
+       [](std::size_t n) { return repeat("[www.a.b](u) [ www.a.b ", n); },
+       [](const std::string& html, std::size_t n) {
+         return counts(html, {{"<a href=\"u\">www.a.b</a>", n}});
+       },
+       [](const std::string& html, std::size_t n) {
+         return counts(html,
+                       {{"<a href=\"u\">www.a.b</a>", n}, {"<a href=\"http://www.a.b\">", n}});
        }},
       {"quotes on one line \"a'", 16, [](std::size_t n) { return repeat("\"a' ", n); },
        [](const std::string& html, std::size_t) {
@@ -421,6 +499,9 @@ std::size_t calibrate(const Case& c, const Converter& converter) {
 }
 
 constexpr double kMaxRatio = 15.0;
+// The most markup one input byte can open and close: a ">" makes a block quote,
+// 27 bytes of tags.
+constexpr std::size_t kMaxOutputGrowth = 32;
 constexpr int kAttempts = 3;
 
 // The sanitizers' allocator keeps freed memory in quarantine, so under them
@@ -483,6 +564,8 @@ TEST(Pathological, TimeGrowsLinearlyAndOutputHasItsShape) {
         EXPECT_LE(ratio, kMaxRatio) << "t(n) = " << tSmall * 1e3 << " ms, t(10n) = " << tLarge * 1e3
                                     << " ms, in each of " << kAttempts << " tries";
       }
+      EXPECT_LE(smallHtml.size(), kMaxOutputGrowth * small.size()) << "at n";
+      EXPECT_LE(largeHtml.size(), kMaxOutputGrowth * large.size()) << "at 10n";
       // The shapes are those of plain CommonMark; the viewer's extensions may
       // add markup (typographic quotes, heading ids).
       if (converter == &plain) {

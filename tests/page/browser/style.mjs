@@ -258,9 +258,9 @@ const PALETTE = [
   ['link', 'color', '#0969da', '#2f81f7'],
   ['code', 'backgroundColor', CODE_LIGHT, CODE_DARK],
   ['pre', 'backgroundColor', '#f6f8fa', '#161b22'],
-  // `pre code` stays transparent under the media query, which adds no rule for it; the class's
-  // `code` rule outweighs it.
-  ['preCode', 'backgroundColor', TRANSPARENT, undefined, CODE_DARK],
+  // Code inside a block stays transparent under both dark mechanisms, although the class's `code`
+  // rule outweighs the plain `pre code` rule: no stripe per line.
+  ['preCode', 'backgroundColor', TRANSPARENT], ['chromaCode', 'backgroundColor', TRANSPARENT],
   ['blockquote', 'color', '#57606a', '#8b949e'],
   ['blockquote', 'borderLeftColor', '#d0d7de', '#30363d'],
   ['th', 'borderTopColor', '#d0d7de', '#30363d'], ['td', 'borderLeftColor', '#d0d7de', '#30363d'],
