@@ -2,6 +2,7 @@
 // backtracking matcher would (greedy, leftmost first), but in one pass each.
 #include "markdown/autolinks.h"
 
+#include "markdown/ascii.h"
 #include "markdown/escape.h"
 
 #include <cstring>
@@ -10,30 +11,16 @@ namespace norla::markdown {
 
 namespace {
 
-constexpr size_t maxHostLength = 256;
-
-bool isAlnum(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-bool isLower(char c) {
-  return c >= 'a' && c <= 'z';
-}
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+constexpr size_t kMaxHostLength = 256;
 
 bool isHostChar(char c) {
-  return isAlnum(c) || (c != 0 && std::strchr("@-:%._+~#=", c) != nullptr);
+  return isAsciiAlnum(c) || (c != 0 && std::strchr("@-:%._+~#=", c) != nullptr);
 }
 
 bool isPathChar(char c, bool allowDollar) {
-  if (isAlnum(c)) return true;
+  if (isAsciiAlnum(c)) return true;
   if (c == '$') return allowDollar;
   return c != 0 && std::strchr("@`-:%_+.~#!?&/=();,'\">^{}[]", c) != nullptr;
-}
-
-bool isEmailLocalChar(char c) {
-  return isAlnum(c) || (c != 0 && std::strchr(".!#$%&'*+/=?^_`{|}~-", c) != nullptr);
 }
 
 bool startsWith(std::string_view text, size_t pos, std::string_view prefix) {
@@ -44,23 +31,23 @@ bool startsWith(std::string_view text, size_t pos, std::string_view prefix) {
 // Returns the end of the match, or 0.
 size_t matchAddress(std::string_view text, size_t hostStart, size_t lineEnd, bool allowPort) {
   size_t runEnd = hostStart;
-  const size_t runLimit = std::min(lineEnd, hostStart + maxHostLength + 1);
+  const size_t runLimit = std::min(lineEnd, hostStart + kMaxHostLength + 1);
   while (runEnd < runLimit && isHostChar(text[runEnd])) ++runEnd;
   // The longest host after which a full stop and a lower-case letter follow.
   size_t dot = 0;
-  const size_t lastDot = std::min(runEnd, hostStart + maxHostLength + 1);
+  const size_t lastDot = std::min(runEnd, hostStart + kMaxHostLength + 1);
   for (size_t d = lastDot; d-- > hostStart + 1;) {
-    if (text[d] == '.' && d + 1 < lineEnd && isLower(text[d + 1])) {
+    if (text[d] == '.' && d + 1 < lineEnd && isAsciiLower(text[d + 1])) {
       dot = d;
       break;
     }
   }
   if (dot == 0) return 0;
   size_t end = dot + 1;
-  while (end < lineEnd && isLower(text[end])) ++end;
-  if (allowPort && end + 1 < lineEnd && text[end] == ':' && isDigit(text[end + 1])) {
+  while (end < lineEnd && isAsciiLower(text[end])) ++end;
+  if (allowPort && end + 1 < lineEnd && text[end] == ':' && isAsciiDigit(text[end + 1])) {
     end += 2;
-    while (end < lineEnd && isDigit(text[end])) ++end;
+    while (end < lineEnd && isAsciiDigit(text[end])) ++end;
   }
   if (end < lineEnd && (text[end] == '/' || text[end] == '#' || text[end] == '?')) {
     ++end;
@@ -85,7 +72,7 @@ size_t correctEnd(std::string_view text, size_t start, size_t end) {
     if (balance > 0) end -= static_cast<size_t>(balance);
   } else if (last == ';') {
     size_t i = end - 1;
-    while (i > start && isAlnum(text[i - 1])) --i;
+    while (i > start && isAsciiAlnum(text[i - 1])) --i;
     if (i < end - 1 && i > start && text[i - 1] == '&') end = i - 1;
   }
   while (end > start + 1 && std::strchr("?!.,:*_~", text[end - 1]) != nullptr) --end;
@@ -94,9 +81,9 @@ size_t correctEnd(std::string_view text, size_t start, size_t end) {
 
 // A domain label: alphanumeric at both ends, at most 63 characters. Returns its end or 0.
 size_t matchLabel(std::string_view text, size_t pos, size_t lineEnd) {
-  if (pos >= lineEnd || !isAlnum(text[pos])) return 0;
+  if (pos >= lineEnd || !isAsciiAlnum(text[pos])) return 0;
   size_t end = pos + 1;
-  while (end < lineEnd && end - pos < 63 && (isAlnum(text[end]) || text[end] == '-')) ++end;
+  while (end < lineEnd && end - pos < 63 && (isAsciiAlnum(text[end]) || text[end] == '-')) ++end;
   while (text[end - 1] == '-') --end;
   return end;
 }

@@ -4,6 +4,7 @@
 // Leaf content is kept as line ranges into the source.
 #include "markdown/blocks.h"
 
+#include "markdown/ascii.h"
 #include "markdown/html_syntax.h"
 #include "markdown/tables.h"
 
@@ -14,15 +15,8 @@ namespace norla::markdown {
 
 namespace {
 
-constexpr int tabStop = 4;
-constexpr int codeIndent = 4;
-
-bool isSpaceOrTab(char c) {
-  return c == ' ' || c == '\t';
-}
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+constexpr int kTabStop = 4;
+constexpr int kCodeIndent = 4;
 
 bool canContain(BlockKind parent, BlockKind child) {
   switch (parent) {
@@ -60,11 +54,11 @@ public:
     Block root{};
     root.kind = BlockKind::Document;
     root.open = true;
-    root.parent = root.firstChild = root.lastChild = root.next = root.prev = noBlock;
+    root.parent = root.firstChild = root.lastChild = root.next = root.prev = kNoBlock;
     doc_.blocks.push_back(root);
   }
 
-  Document run() {
+  BlockTree run() {
     size_t pos = 0;
     const size_t n = src_.size();
     size_t nextCr = src_.find('\r');
@@ -89,7 +83,7 @@ public:
   }
 
 private:
-  Document doc_;
+  BlockTree doc_;
   std::string_view src_;
   const Options& options_;
   ReferenceMap& refs_;
@@ -118,11 +112,11 @@ private:
   // instead of walking every open list item again. The anchor lets lines such
   // as ">" inside a block quote jump too, not only wholly blank ones.
   uint64_t structureVersion_ = 0;
-  BlockId blankStop_ = noBlock;
-  BlockId blankStopAnchor_ = noBlock;
+  BlockId blankStop_ = kNoBlock;
+  BlockId blankStopAnchor_ = kNoBlock;
   uint64_t blankStopVersion_ = 0;
   bool jumpedToBlankStop_ = false;
-  BlockId lineAnchor_ = noBlock; // where the current line's rest turned blank
+  BlockId lineAnchor_ = kNoBlock; // where the current line's rest turned blank
 
   Block& at(BlockId id) { return doc_.blocks[id]; }
 
@@ -132,17 +126,17 @@ private:
     if (firstNonspace_ <= offset_) {
       firstNonspace_ = offset_;
       firstNonspaceColumn_ = column_;
-      int charsToTab = tabStop - (column_ % tabStop);
+      int charsToTab = kTabStop - (column_ % kTabStop);
       while (firstNonspace_ < lineEnd_) {
         const char c = src_[firstNonspace_];
         if (c == ' ') {
           ++firstNonspace_;
           ++firstNonspaceColumn_;
-          if (--charsToTab == 0) charsToTab = tabStop;
+          if (--charsToTab == 0) charsToTab = kTabStop;
         } else if (c == '\t') {
           ++firstNonspace_;
           firstNonspaceColumn_ += charsToTab;
-          charsToTab = tabStop;
+          charsToTab = kTabStop;
         } else {
           break;
         }
@@ -155,7 +149,7 @@ private:
   void advanceOffset(int count, bool columns) {
     while (count > 0 && offset_ < lineEnd_) {
       if (src_[offset_] == '\t' && columns) {
-        const int charsToTab = tabStop - (column_ % tabStop);
+        const int charsToTab = kTabStop - (column_ % kTabStop);
         if (charsToTab > count) {
           partialTab_ = true;
           column_ += count;
@@ -186,12 +180,12 @@ private:
     b.open = true;
     b.parent = parent;
     b.depth = at(parent).depth + 1;
-    b.firstChild = b.lastChild = b.next = b.prev = noBlock;
+    b.firstChild = b.lastChild = b.next = b.prev = kNoBlock;
     b.startLine = static_cast<uint32_t>(lineNumber_);
     b.firstLine = static_cast<uint32_t>(doc_.lines.size());
     doc_.blocks.push_back(b);
     Block& p = at(parent);
-    if (p.lastChild == noBlock) {
+    if (p.lastChild == kNoBlock) {
       p.firstChild = id;
     } else {
       at(p.lastChild).next = id;
@@ -205,11 +199,11 @@ private:
     ++structureVersion_;
     Block& b = at(id);
     Block& p = at(b.parent);
-    if (b.prev != noBlock)
+    if (b.prev != kNoBlock)
       at(b.prev).next = b.next;
     else
       p.firstChild = b.next;
-    if (b.next != noBlock)
+    if (b.next != kNoBlock)
       at(b.next).prev = b.prev;
     else
       p.lastChild = b.prev;
@@ -221,7 +215,7 @@ private:
     unsigned padding = 0;
     if (partialTab_) {
       start = offset_ + 1;
-      padding = static_cast<unsigned>(tabStop - (column_ % tabStop));
+      padding = static_cast<unsigned>(kTabStop - (column_ % kTabStop));
     }
     if (start > lineEnd_) start = lineEnd_;
     doc_.lines.push_back(Line::make(start, lineEnd_, padding, indent));
@@ -326,10 +320,10 @@ private:
     b.depth = at(id).depth;
     b.prev = id;
     b.next = at(id).next;
-    b.firstChild = b.lastChild = noBlock;
+    b.firstChild = b.lastChild = kNoBlock;
     b.startLine = at(id).startLine;
     doc_.blocks.push_back(b);
-    if (b.next != noBlock)
+    if (b.next != kNoBlock)
       at(b.next).prev = created;
     else
       at(b.parent).lastChild = created;
@@ -352,7 +346,8 @@ private:
         result = true;
         break;
       }
-      if ((b.kind != BlockKind::List && b.kind != BlockKind::Item) || b.lastChild == noBlock) break;
+      if ((b.kind != BlockKind::List && b.kind != BlockKind::Item) || b.lastChild == kNoBlock)
+        break;
       cur = b.lastChild;
     }
     for (BlockId x = id;; x = at(x).lastChild) {
@@ -364,10 +359,10 @@ private:
   }
 
   bool listIsTight(BlockId list) {
-    for (BlockId item = at(list).firstChild; item != noBlock; item = at(item).next) {
-      if (at(item).lastLineBlank && at(item).next != noBlock) return false;
-      for (BlockId sub = at(item).firstChild; sub != noBlock; sub = at(sub).next) {
-        if ((at(item).next != noBlock || at(sub).next != noBlock) && endsWithBlankLine(sub))
+    for (BlockId item = at(list).firstChild; item != kNoBlock; item = at(item).next) {
+      if (at(item).lastLineBlank && at(item).next != kNoBlock) return false;
+      for (BlockId sub = at(item).firstChild; sub != kNoBlock; sub = at(sub).next) {
+        if ((at(item).next != kNoBlock || at(sub).next != kNoBlock) && endsWithBlankLine(sub))
           return false;
       }
     }
@@ -488,10 +483,10 @@ private:
       data.marker = c;
       return static_cast<int>(i - firstNonspace_);
     }
-    if (!isDigit(c)) return 0;
+    if (!isAsciiDigit(c)) return 0;
     uint32_t start = 0;
     int digits = 0;
-    while (digits < 9 && i < lineEnd_ && isDigit(src_[i])) {
+    while (digits < 9 && i < lineEnd_ && isAsciiDigit(src_[i])) {
       start = start * 10 + static_cast<uint32_t>(src_[i] - '0');
       ++i;
       ++digits;
@@ -529,12 +524,12 @@ private:
     bool allMatched = true;
     BlockId container = 0;
     jumpedToBlankStop_ = false;
-    lineAnchor_ = noBlock;
+    lineAnchor_ = kNoBlock;
     if (!continueOpenBlocks(container, allMatched)) return;
     const BlockId lastMatched = container;
     openNewBlocks(container, allMatched);
     addText(container, lastMatched);
-    if (lineAnchor_ != noBlock) {
+    if (lineAnchor_ != kNoBlock) {
       blankStop_ = tip_;
       blankStopAnchor_ = lineAnchor_;
       blankStopVersion_ = structureVersion_;
@@ -546,12 +541,12 @@ private:
   // and stop. An empty list item as the stop is left out: whether a blank
   // line continues it depends on the line's indentation.
   bool mayJumpToBlankStop(BlockId container) const {
-    if (offset_ < lineEnd_ || partialTab_ || blankStop_ == noBlock ||
+    if (offset_ < lineEnd_ || partialTab_ || blankStop_ == kNoBlock ||
         blankStopVersion_ != structureVersion_)
       return false;
     const Block& stop = doc_.blocks[blankStop_];
     const uint32_t depth = doc_.blocks[container].depth;
-    return stop.open && !(stop.kind == BlockKind::Item && stop.firstChild == noBlock) &&
+    return stop.open && !(stop.kind == BlockKind::Item && stop.firstChild == kNoBlock) &&
            doc_.blocks[blankStopAnchor_].depth <= depth && depth <= stop.depth;
   }
 
@@ -559,9 +554,9 @@ private:
   bool continueOpenBlocks(BlockId& container, bool& allMatched) {
     for (;;) {
       findFirstNonspace();
-      if (blank_ && lineAnchor_ == noBlock) lineAnchor_ = container;
+      if (blank_ && lineAnchor_ == kNoBlock) lineAnchor_ = container;
       const BlockId child = at(container).lastChild;
-      if (child == noBlock || !at(child).open) return true;
+      if (child == kNoBlock || !at(child).open) return true;
       if (mayJumpToBlankStop(container)) {
         container = blankStop_;
         jumpedToBlankStop_ = true;
@@ -581,7 +576,7 @@ private:
       case BlockKind::Item:
         if (indent_ >= b.list.markerOffset + b.list.padding) {
           advanceOffset(b.list.markerOffset + b.list.padding, true);
-        } else if (blank_ && b.firstChild != noBlock) {
+        } else if (blank_ && b.firstChild != kNoBlock) {
           advanceTo(firstNonspace_);
         } else {
           matched = false;
@@ -597,8 +592,8 @@ private:
           advanceOffset(1, true);
         break;
       case BlockKind::IndentedCode:
-        if (indent_ >= codeIndent)
-          advanceOffset(codeIndent, true);
+        if (indent_ >= kCodeIndent)
+          advanceOffset(kCodeIndent, true);
         else if (blank_)
           advanceTo(firstNonspace_);
         else
@@ -627,9 +622,10 @@ private:
       const BlockKind kind = at(container).kind;
       if (isCode(kind) || kind == BlockKind::HtmlBlock) return;
       findFirstNonspace();
-      const bool indented = indent_ >= codeIndent;
+      const bool indented = indent_ >= kCodeIndent;
       const char c = peek(firstNonspace_);
-      int level = 0;
+      int level = 0; // a heading's
+      int htmlType = 0;
       int length = 0;
       size_t infoStart = 0, infoEnd = 0;
       ListData listData{};
@@ -654,10 +650,10 @@ private:
         offset_ = lineEnd_;
         partialTab_ = false;
       } else if (!indented && c == '<' &&
-                 (level = htmlBlockStart(src_.substr(firstNonspace_, lineEnd_ - firstNonspace_),
-                                         kind != BlockKind::Paragraph && !maybeLazy)) > 0) {
+                 (htmlType = htmlBlockStart(src_.substr(firstNonspace_, lineEnd_ - firstNonspace_),
+                                            kind != BlockKind::Paragraph && !maybeLazy)) > 0) {
         container = addBlock(container, BlockKind::HtmlBlock);
-        at(container).htmlType = static_cast<uint8_t>(level);
+        at(container).htmlType = static_cast<uint8_t>(htmlType);
       } else if (!indented && kind == BlockKind::Paragraph && (level = scanSetextUnderline()) > 0) {
         // A paragraph known to hold a table has no definitions left to take.
         const bool hasText = at(container).holdsTable || resolveReferenceDefinitions(container);
@@ -714,7 +710,7 @@ private:
         container = addBlock(container, BlockKind::Item);
         at(container).list = listData;
       } else if (indented && !maybeLazy && !blank_) {
-        advanceOffset(codeIndent, true);
+        advanceOffset(kCodeIndent, true);
         container = addBlock(container, BlockKind::IndentedCode);
       } else {
         return;
@@ -727,15 +723,15 @@ private:
   void addText(BlockId container, BlockId lastMatched) {
     findFirstNonspace();
     Block& cont = at(container);
-    if (blank_ && cont.lastChild != noBlock) at(cont.lastChild).lastLineBlank = true;
+    if (blank_ && cont.lastChild != kNoBlock) at(cont.lastChild).lastLineBlank = true;
     const BlockKind kind = cont.kind;
     const bool lastLineBlank =
         blank_ && kind != BlockKind::BlockQuote && kind != BlockKind::Heading &&
         kind != BlockKind::ThematicBreak && kind != BlockKind::FencedCode &&
-        !(kind == BlockKind::Item && cont.firstChild == noBlock && cont.startLine == lineNumber_);
+        !(kind == BlockKind::Item && cont.firstChild == kNoBlock && cont.startLine == lineNumber_);
     cont.lastLineBlank = lastLineBlank;
     if (!jumpedToBlankStop_) {
-      for (BlockId p = cont.parent; p != noBlock; p = at(p).parent) at(p).lastLineBlank = false;
+      for (BlockId p = cont.parent; p != kNoBlock; p = at(p).parent) at(p).lastLineBlank = false;
     }
 
     if (tip_ != lastMatched && container == lastMatched && !blank_ &&
@@ -822,7 +818,7 @@ private:
 
 } // namespace
 
-Document parseBlocks(std::string_view source, const Options& options, ReferenceMap& refs) {
+BlockTree parseBlocks(std::string_view source, const Options& options, ReferenceMap& refs) {
   return BlockParser(source, options, refs).run();
 }
 

@@ -2,8 +2,8 @@
 // collects link reference definitions. Inline content is parsed later.
 #pragma once
 
+#include "markdown/block_tree.h"
 #include "markdown/converter.h"
-#include "markdown/document.h"
 #include "markdown/references.h"
 
 #include <string_view>
@@ -11,6 +11,6 @@
 namespace norla::markdown {
 
 // `source` must outlive the returned document, whose lines point into it.
-Document parseBlocks(std::string_view source, const Options& options, ReferenceMap& refs);
+BlockTree parseBlocks(std::string_view source, const Options& options, ReferenceMap& refs);
 
 } // namespace norla::markdown

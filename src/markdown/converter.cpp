@@ -26,7 +26,7 @@ std::optional<ConvertError> Converter::convert(std::string_view input, std::stri
   out.reserve(out.size() + input.size() + input.size() / 4);
   ReferenceMap refs;
   refs.limitExpansion(input.size());
-  const Document doc = parseBlocks(input, options, refs);
+  const BlockTree doc = parseBlocks(input, options, refs);
   writeHtml(doc, refs, *this, out);
   return std::nullopt;
 }

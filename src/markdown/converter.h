@@ -29,10 +29,8 @@ struct FencedCode {
   std::string_view content;
 };
 
-// Appends the markup for one fenced code block to `out`. `source` is the whole
-// document as handed to the converter.
-using FenceRenderer =
-    std::function<void(const FencedCode& block, std::string_view source, std::string& out)>;
+// Appends the markup for one fenced code block to `out`.
+using FenceRenderer = std::function<void(const FencedCode& block, std::string& out)>;
 
 struct ConvertError {
   std::string message;

@@ -2,6 +2,8 @@
 // and the numeric reference forms.
 #include "markdown/entities.h"
 
+#include "markdown/unicode.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -51,8 +53,6 @@ constexpr FirstByteIndex buildIndex() {
 }
 constexpr FirstByteIndex kIndex = buildIndex();
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
 constexpr bool isAsciiAlnum(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -86,7 +86,7 @@ std::size_t decodeNumeric(std::string_view text, std::size_t pos, std::string& o
   }
   const std::size_t digits = i - digitsStart;
   if (digits == 0 || digits > maxDigits || i >= text.size() || text[i] != ';') return 0;
-  appendUtf8(value == 0 ? kReplacementCharacter : static_cast<char32_t>(value), out);
+  appendUtf8(value == 0 ? kReplacementChar : static_cast<char32_t>(value), out);
   return i + 1 - pos;
 }
 
@@ -116,7 +116,7 @@ std::size_t decodeReference(std::string_view text, std::size_t pos, std::string&
 }
 
 void appendUtf8(char32_t cp, std::string& out) {
-  if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacementCharacter;
+  if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacementChar;
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
   } else if (cp < 0x800) {

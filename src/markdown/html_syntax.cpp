@@ -1,6 +1,8 @@
 // Raw HTML recognition for inline HTML and HTML blocks.
 #include "markdown/html_syntax.h"
 
+#include "markdown/ascii.h"
+
 #include <array>
 #include <cstring>
 
@@ -10,18 +12,6 @@ namespace {
 
 constexpr size_t none = static_cast<size_t>(-1);
 
-bool isAlpha(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool isSpaceOrTab(char c) {
-  return c == ' ' || c == '\t';
-}
-bool isLineEnd(char c) {
-  return c == '\n' || c == '\r';
-}
 char lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
 }
@@ -49,9 +39,9 @@ size_t skipTagWhitespace(std::string_view s, size_t pos, bool& skipped) {
 }
 
 size_t skipTagName(std::string_view s, size_t pos) {
-  if (pos >= s.size() || !isAlpha(s[pos])) return none;
+  if (pos >= s.size() || !isAsciiAlpha(s[pos])) return none;
   ++pos;
-  while (pos < s.size() && (isAlpha(s[pos]) || isDigit(s[pos]) || s[pos] == '-')) ++pos;
+  while (pos < s.size() && (isAsciiAlpha(s[pos]) || isAsciiDigit(s[pos]) || s[pos] == '-')) ++pos;
   return pos;
 }
 
@@ -81,10 +71,10 @@ size_t scanOpenTag(std::string_view s, size_t pos, HtmlScanMemo& memo) {
     if (!skipped) return 0;
     // Attribute name.
     const char c = s[i];
-    if (!(isAlpha(c) || c == '_' || c == ':')) return 0;
+    if (!(isAsciiAlpha(c) || c == '_' || c == ':')) return 0;
     ++i;
-    while (i < n && (isAlpha(s[i]) || isDigit(s[i]) || s[i] == '_' || s[i] == '.' || s[i] == ':' ||
-                     s[i] == '-'))
+    while (i < n && (isAsciiAlpha(s[i]) || isAsciiDigit(s[i]) || s[i] == '_' || s[i] == '.' ||
+                     s[i] == ':' || s[i] == '-'))
       ++i;
     // Optional value specification.
     bool spaceBefore;
@@ -147,7 +137,7 @@ size_t scanInlineHtml(std::string_view s, size_t pos, HtmlScanMemo& memo) {
       const size_t end = findTerminator(s, pos + 9, "]]>", memo.noCdataEndFrom);
       return end == none ? 0 : end + 3 - pos;
     }
-    if (pos + 2 < n && isAlpha(s[pos + 2])) {
+    if (pos + 2 < n && isAsciiAlpha(s[pos + 2])) {
       const size_t end = findTerminator(s, pos + 3, ">", memo.noDeclEndFrom);
       return end == none ? 0 : end + 1 - pos;
     }
@@ -192,7 +182,7 @@ int htmlBlockStart(std::string_view line, bool mayBeKind7) {
   if (c == '!') {
     if (line.compare(0, 4, "<!--") == 0) return 2;
     if (line.compare(0, 9, "<![CDATA[") == 0) return 5;
-    if (n > 2 && isAlpha(line[2])) return 4;
+    if (n > 2 && isAsciiAlpha(line[2])) return 4;
     return 0;
   }
   if (c == '?') return 3;

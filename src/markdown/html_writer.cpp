@@ -15,35 +15,35 @@ namespace {
 
 class HtmlWriter {
 public:
-  HtmlWriter(const Document& doc, ReferenceMap& refs, const Converter& converter, std::string& out)
+  HtmlWriter(const BlockTree& doc, ReferenceMap& refs, const Converter& converter, std::string& out)
       : doc_(doc), converter_(converter), out_(out), inlines_(refs, converter.options) {}
 
   void run() {
     BlockId id = doc_[0].firstChild;
-    while (id != noBlock) {
+    while (id != kNoBlock) {
       const Block& b = doc_[id];
       enter(id);
-      if (b.firstChild != noBlock && isContainer(b.kind)) {
+      if (b.firstChild != kNoBlock && isContainer(b.kind)) {
         id = b.firstChild;
         continue;
       }
       // Leave this block and every ancestor whose last child we just left.
-      while (id != noBlock) {
+      while (id != kNoBlock) {
         leave(id);
-        if (doc_[id].parent == 0 && converter_.drain && out_.size() >= drainThreshold)
+        if (doc_[id].parent == 0 && converter_.drain && out_.size() >= kDrainThreshold)
           converter_.drain(out_);
-        if (doc_[id].next != noBlock) {
+        if (doc_[id].next != kNoBlock) {
           id = doc_[id].next;
           break;
         }
         id = doc_[id].parent;
-        if (id == 0) id = noBlock;
+        if (id == 0) id = kNoBlock;
       }
     }
   }
 
 private:
-  const Document& doc_;
+  const BlockTree& doc_;
   const Converter& converter_;
   std::string& out_;
   InlineRenderer inlines_;
@@ -52,16 +52,16 @@ private:
   std::string cellText_;
   std::vector<std::string_view> cells_;
 
-  static constexpr size_t drainThreshold = 256 * 1024;
+  static constexpr size_t kDrainThreshold = 256 * 1024;
 
   static bool isContainer(BlockKind kind) {
     return kind == BlockKind::BlockQuote || kind == BlockKind::List || kind == BlockKind::Item;
   }
 
   bool inTightList(const Block& b) const {
-    if (b.parent == noBlock || doc_[b.parent].kind != BlockKind::Item) return false;
+    if (b.parent == kNoBlock || doc_[b.parent].kind != BlockKind::Item) return false;
     const BlockId list = doc_[b.parent].parent;
-    return list != noBlock && doc_[list].list.tight;
+    return list != kNoBlock && doc_[list].list.tight;
   }
 
   // The leaf's lines joined by their own line endings (typographic quotes
@@ -108,7 +108,7 @@ private:
       break;
     case BlockKind::Item: {
       out_.append("<li>");
-      if (b.firstChild == noBlock) break;
+      if (b.firstChild == kNoBlock) break;
       const Block& first = doc_[b.firstChild];
       if (!(first.kind == BlockKind::Paragraph && inTightList(first))) out_.push_back('\n');
       break;
@@ -116,12 +116,12 @@ private:
     case BlockKind::Paragraph: {
       const bool tight = inTightList(b);
       if (!tight) out_.append("<p>");
-      const bool taskListCandidate = converter_.options.taskLists && b.prev == noBlock &&
+      const bool taskListCandidate = converter_.options.taskLists && b.prev == kNoBlock &&
                                      doc_[b.parent].kind == BlockKind::Item;
       inlines_.render(leafText(b), out_, taskListCandidate);
       if (!tight)
         out_.append("</p>\n");
-      else if (b.next != noBlock)
+      else if (b.next != kNoBlock)
         out_.push_back('\n');
       break;
     }
@@ -155,7 +155,7 @@ private:
       block.info = doc_.source.substr(b.fence.infoStart, b.fence.infoEnd - b.fence.infoStart);
       block.content = codeText(b);
       if (converter_.renderFence)
-        converter_.renderFence(block, doc_.source, out_);
+        converter_.renderFence(block, out_);
       else
         writePlainCodeBlock(block, out_);
       break;
@@ -210,7 +210,7 @@ private:
         const Line& l = doc_.lines[b.firstLine + i];
         sourceBytes += doc_.eolEnd(l) - l.start;
       }
-      size_t fillersLeft = maxFillerCellsPerTableByte * sourceBytes;
+      size_t fillersLeft = kMaxFillerCellsPerTableByte * sourceBytes;
       out_.append("<tbody>\n");
       for (uint32_t i = 2; i < b.lineCount; ++i) {
         out_.append("<tr>\n");
@@ -244,7 +244,7 @@ private:
 
 } // namespace
 
-void writeHtml(const Document& doc, ReferenceMap& refs, const Converter& converter,
+void writeHtml(const BlockTree& doc, ReferenceMap& refs, const Converter& converter,
                std::string& out) {
   HtmlWriter(doc, refs, converter, out).run();
 }

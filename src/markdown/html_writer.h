@@ -2,15 +2,15 @@
 // fenced code blocks to the fence renderer.
 #pragma once
 
+#include "markdown/block_tree.h"
 #include "markdown/converter.h"
-#include "markdown/document.h"
 #include "markdown/references.h"
 
 #include <string>
 
 namespace norla::markdown {
 
-void writeHtml(const Document& doc, ReferenceMap& refs, const Converter& converter,
+void writeHtml(const BlockTree& doc, ReferenceMap& refs, const Converter& converter,
                std::string& out);
 
 } // namespace norla::markdown

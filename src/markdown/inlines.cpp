@@ -5,6 +5,7 @@
 // titles, HTML terminators) remembers where it failed, so the pass stays linear.
 #include "markdown/inlines.h"
 
+#include "markdown/ascii.h"
 #include "markdown/entities.h"
 #include "markdown/escape.h"
 #include "markdown/unicode.h"
@@ -15,17 +16,7 @@ namespace norla::markdown {
 
 namespace {
 
-constexpr size_t none = static_cast<size_t>(-1);
-
-bool isSpaceOrTab(char c) {
-  return c == ' ' || c == '\t';
-}
-bool isAsciiAlpha(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isAsciiAlnum(char c) {
-  return isAsciiAlpha(c) || (c >= '0' && c <= '9');
-}
+constexpr size_t kNone = static_cast<size_t>(-1);
 
 int delimiterIndex(char c) {
   return c == '*' ? 0 : c == '_' ? 1 : 2;
@@ -55,10 +46,6 @@ size_t scanUriAutolink(std::string_view text, size_t pos) {
     ++i;
   }
   return 0;
-}
-
-bool isEmailLocalChar(char c) {
-  return isAsciiAlnum(c) || (c != 0 && std::strchr(".!#$%&'*+/=?^_`{|}~-", c) != nullptr);
 }
 
 // Length of an e-mail autolink "<local@domain>" at text[pos] == '<', or 0.
@@ -123,7 +110,7 @@ void InlineRenderer::addText(size_t start, size_t end) {
     items_.back().end = end;
     return;
   }
-  items_.push_back({ItemKind::Text, start, end, none});
+  items_.push_back({ItemKind::Text, start, end, kNone});
 }
 
 // "[ ]", "[x]" or "[X]" at the start of a list item, with the white space after it.
@@ -147,14 +134,14 @@ void InlineRenderer::parse(bool taskListCandidate) {
   matches_.clear();
   brackets_.clear();
   links_.clear();
-  lastDelimiter_ = none;
+  lastDelimiter_ = kNone;
   linkBarrier_ = 0;
   titleMemo_ = {};
   htmlMemo_ = {};
   lastBacktickRun_.clear();
   backticksScanned_ = false;
   autolinkMemo_ = {};
-  lineEndCache_ = nextAtCache_ = none;
+  lineEndCache_ = nextAtCache_ = kNone;
   // Dense inline markup makes about one item per few bytes; reserving up front
   // spares the copies of a growing vector (untouched pages cost nothing).
   if (items_.capacity() < text_.size() / 4) items_.reserve(text_.size() / 4);
@@ -204,7 +191,7 @@ void InlineRenderer::parse(bool taskListCandidate) {
       if (pos + 1 < n && text_[pos + 1] == '[') {
         if (!brackets_.empty()) brackets_.back().bracketAfter = true;
         brackets_.push_back({items_.size(), lastDelimiter_, pos + 2, true, false});
-        items_.push_back({ItemKind::OpenBracket, pos, pos + 2, none});
+        items_.push_back({ItemKind::OpenBracket, pos, pos + 2, kNone});
         pos += 2;
       } else {
         addText(pos, pos + 1);
@@ -214,7 +201,7 @@ void InlineRenderer::parse(bool taskListCandidate) {
     case '[':
       if (!brackets_.empty()) brackets_.back().bracketAfter = true;
       brackets_.push_back({items_.size(), lastDelimiter_, pos + 1, false, false});
-      items_.push_back({ItemKind::OpenBracket, pos, pos + 1, none});
+      items_.push_back({ItemKind::OpenBracket, pos, pos + 1, kNone});
       ++pos;
       break;
     case ']': pos = handleCloseBracket(pos); break;
@@ -232,7 +219,7 @@ void InlineRenderer::parse(bool taskListCandidate) {
       break;
     }
   }
-  processEmphasis(none);
+  processEmphasis(kNone);
 }
 
 size_t InlineRenderer::handleNewline(size_t pos) {
@@ -243,7 +230,7 @@ size_t InlineRenderer::handleNewline(size_t pos) {
   }
   const size_t after =
       (text_[pos] == '\r' && pos + 1 < text_.size() && text_[pos + 1] == '\n') ? pos + 2 : pos + 1;
-  items_.push_back({hard ? ItemKind::HardBreak : ItemKind::SoftBreak, pos, after, none});
+  items_.push_back({hard ? ItemKind::HardBreak : ItemKind::SoftBreak, pos, after, kNone});
   pos = after;
   while (pos < text_.size() && isSpaceOrTab(text_[pos])) ++pos;
   return pos;
@@ -252,13 +239,13 @@ size_t InlineRenderer::handleNewline(size_t pos) {
 size_t InlineRenderer::handleBackslash(size_t pos) {
   const size_t n = text_.size();
   if (pos + 1 < n && (text_[pos + 1] == '\n' || text_[pos + 1] == '\r')) {
-    items_.push_back({ItemKind::HardBreak, pos, pos, none});
+    items_.push_back({ItemKind::HardBreak, pos, pos, kNone});
     pos += (text_[pos + 1] == '\r' && pos + 2 < n && text_[pos + 2] == '\n') ? 3 : 2;
     while (pos < n && isSpaceOrTab(text_[pos])) ++pos;
     return pos;
   }
   if (pos + 1 < n && isAsciiPunctuation(static_cast<unsigned char>(text_[pos + 1]))) {
-    items_.push_back({ItemKind::Text, pos + 1, pos + 2, none});
+    items_.push_back({ItemKind::Text, pos + 1, pos + 2, kNone});
     return pos + 2;
   }
   addText(pos, pos + 1);
@@ -272,14 +259,14 @@ size_t InlineRenderer::handleEntity(size_t pos) {
     addText(pos, pos + 1);
     return pos + 1;
   }
-  items_.push_back({ItemKind::Reference, pos, pos + length, none});
+  items_.push_back({ItemKind::Reference, pos, pos + length, kNone});
   return pos + length;
 }
 
 size_t InlineRenderer::findClosingBackticks(size_t from, size_t length) {
-  if (backticksScanned_ && (length >= lastBacktickRun_.size() || lastBacktickRun_[length] == none ||
-                            lastBacktickRun_[length] < from))
-    return none;
+  if (backticksScanned_ && (length >= lastBacktickRun_.size() ||
+                            lastBacktickRun_[length] == kNone || lastBacktickRun_[length] < from))
+    return kNone;
   const size_t n = text_.size();
   size_t i = from;
   for (;;) {
@@ -289,13 +276,13 @@ size_t InlineRenderer::findClosingBackticks(size_t from, size_t length) {
     i = start;
     while (i < n && text_[i] == '`') ++i;
     const size_t runLength = i - start;
-    if (runLength >= lastBacktickRun_.size()) lastBacktickRun_.resize(runLength + 1, none);
+    if (runLength >= lastBacktickRun_.size()) lastBacktickRun_.resize(runLength + 1, kNone);
     lastBacktickRun_[runLength] = start;
     if (runLength == length) return start;
     if (i >= n) break;
   }
   backticksScanned_ = true;
-  return none;
+  return kNone;
 }
 
 size_t InlineRenderer::handleBackticks(size_t pos) {
@@ -304,7 +291,7 @@ size_t InlineRenderer::handleBackticks(size_t pos) {
   while (runEnd < n && text_[runEnd] == '`') ++runEnd;
   const size_t length = runEnd - pos;
   const size_t close = findClosingBackticks(runEnd, length);
-  if (close == none) {
+  if (close == kNone) {
     addText(pos, runEnd);
     return runEnd;
   }
@@ -324,24 +311,24 @@ size_t InlineRenderer::handleBackticks(size_t pos) {
       e -= (text_[e - 1] == '\n' && text_[e - 2] == '\r') ? 2 : 1;
     }
   }
-  items_.push_back({ItemKind::Code, s, e, none});
+  items_.push_back({ItemKind::Code, s, e, kNone});
   return close + length;
 }
 
 size_t InlineRenderer::handleAngle(size_t pos) {
   size_t length = scanUriAutolink(text_, pos);
   if (length > 0) {
-    items_.push_back({ItemKind::UriAutolink, pos + 1, pos + length - 1, none});
+    items_.push_back({ItemKind::UriAutolink, pos + 1, pos + length - 1, kNone});
     return pos + length;
   }
   length = scanEmailAutolink(text_, pos);
   if (length > 0) {
-    items_.push_back({ItemKind::EmailAutolink, pos + 1, pos + length - 1, none});
+    items_.push_back({ItemKind::EmailAutolink, pos + 1, pos + length - 1, kNone});
     return pos + length;
   }
   length = scanInlineHtml(text_, pos, htmlMemo_);
   if (length > 0) {
-    items_.push_back({ItemKind::Html, pos, pos + length, none});
+    items_.push_back({ItemKind::Html, pos, pos + length, kNone});
     return pos + length;
   }
   if (options_.typographer && pos + 1 < text_.size() && text_[pos + 1] == '<') {
@@ -380,11 +367,11 @@ size_t InlineRenderer::handleDelimiterRun(size_t pos) {
   const size_t index = delimiters_.size();
   items_.push_back({ItemKind::Delimiter, pos, end, index});
   delimiters_.push_back({items_.size() - 1, c, canOpen, canClose, static_cast<uint32_t>(length), 0,
-                         0, none, none, none, none, none});
+                         0, kNone, kNone, kNone, kNone, kNone});
   if (canOpen || canClose) {
     Delimiter& d = delimiters_.back();
     d.prev = lastDelimiter_;
-    if (lastDelimiter_ != none) delimiters_[lastDelimiter_].next = index;
+    if (lastDelimiter_ != kNone) delimiters_[lastDelimiter_].next = index;
     lastDelimiter_ = index;
   }
   return end;
@@ -392,12 +379,12 @@ size_t InlineRenderer::handleDelimiterRun(size_t pos) {
 
 void InlineRenderer::removeDelimiter(size_t index) {
   Delimiter& d = delimiters_[index];
-  if (d.prev != none) delimiters_[d.prev].next = d.next;
-  if (d.next != none)
+  if (d.prev != kNone) delimiters_[d.prev].next = d.next;
+  if (d.next != kNone)
     delimiters_[d.next].prev = d.prev;
   else
     lastDelimiter_ = d.prev;
-  d.prev = d.next = none;
+  d.prev = d.next = kNone;
 }
 
 void InlineRenderer::popBracket() {
@@ -411,14 +398,14 @@ void InlineRenderer::processEmphasis(size_t bottom) {
   for (auto& byChar : openersBottom)
     for (auto& byOpen : byChar)
       for (auto& v : byOpen) v = bottom;
-  const auto above = [](size_t index, size_t floor) { return floor == none || index > floor; };
+  const auto above = [](size_t index, size_t floor) { return floor == kNone || index > floor; };
 
   size_t closer = lastDelimiter_;
-  if (closer == none || !above(closer, bottom)) return;
-  while (delimiters_[closer].prev != none && above(delimiters_[closer].prev, bottom))
+  if (closer == kNone || !above(closer, bottom)) return;
+  while (delimiters_[closer].prev != kNone && above(delimiters_[closer].prev, bottom))
     closer = delimiters_[closer].prev;
 
-  while (closer != none) {
+  while (closer != kNone) {
     Delimiter& c = delimiters_[closer];
     if (!c.canClose) {
       closer = c.next;
@@ -427,7 +414,7 @@ void InlineRenderer::processEmphasis(size_t bottom) {
     size_t& floor = openersBottom[delimiterIndex(c.character)][c.canOpen ? 1 : 0][c.length % 3];
     size_t opener = c.prev;
     bool found = false;
-    while (opener != none && above(opener, floor)) {
+    while (opener != kNone && above(opener, floor)) {
       const Delimiter& o = delimiters_[opener];
       if (o.canOpen && o.character == c.character) {
         const bool oddMatch =
@@ -451,9 +438,9 @@ void InlineRenderer::processEmphasis(size_t bottom) {
     const uint32_t closerLeft = c.length - c.usedOpening - c.usedClosing;
     const uint32_t use = (openerLeft >= 2 && closerLeft >= 2) ? 2 : 1;
     const size_t match = matches_.size();
-    matches_.push_back({c.character, use, o.openingTags, none});
+    matches_.push_back({c.character, use, o.openingTags, kNone});
     o.openingTags = match;
-    if (c.closingTags == none)
+    if (c.closingTags == kNone)
       c.closingTags = match;
     else
       matches_[c.closingTail].nextClosing = match;
@@ -472,7 +459,7 @@ void InlineRenderer::processEmphasis(size_t bottom) {
       closer = next;
     }
   }
-  while (lastDelimiter_ != none && above(lastDelimiter_, bottom)) removeDelimiter(lastDelimiter_);
+  while (lastDelimiter_ != kNone && above(lastDelimiter_, bottom)) removeDelimiter(lastDelimiter_);
 }
 
 size_t InlineRenderer::handleCloseBracket(size_t pos) {
@@ -489,7 +476,7 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
   const size_t n = text_.size();
   const size_t after = pos + 1;
   Link link{opener.image, false, {}, {}, {}, false};
-  size_t resume = none;
+  size_t resume = kNone;
 
   if (after < n && text_[after] == '(') {
     const size_t destStart = skipSpacesAndOneNewline(text_, after + 1);
@@ -500,13 +487,13 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
     } else {
       destEnd = scanLinkDestination(text_, destStart, link.destination);
     }
-    if (destEnd != noMatch) {
+    if (destEnd != kNoMatch) {
       const size_t titleStart = skipSpacesAndOneNewline(text_, destEnd);
       if (titleStart < n && text_[titleStart] == ')') {
         resume = titleStart + 1;
       } else if (titleStart > destEnd) {
         const size_t titleEnd = scanLinkTitle(text_, titleStart, link.title, titleMemo_);
-        if (titleEnd != noMatch) {
+        if (titleEnd != kNoMatch) {
           const size_t close = skipSpacesAndOneNewline(text_, titleEnd);
           if (close < n && text_[close] == ')') {
             link.hasTitle = true;
@@ -517,13 +504,13 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
     }
   }
 
-  if (resume == none) {
+  if (resume == kNone) {
     std::string_view label;
     bool haveLabel = false;
     size_t labelResume = after;
     if (after < n && text_[after] == '[') {
       const size_t labelEnd = scanLinkLabel(text_, after);
-      if (labelEnd != noMatch && labelEnd - after > 2) {
+      if (labelEnd != kNoMatch && labelEnd - after > 2) {
         label = text_.substr(after + 1, labelEnd - after - 2);
         haveLabel = true;
         labelResume = labelEnd;
@@ -544,7 +531,7 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
     }
   }
 
-  if (resume == none) {
+  if (resume == kNone) {
     popBracket();
     addText(pos, pos + 1);
     return pos + 1;
@@ -566,7 +553,7 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
 // Remembered between calls: positions only grow while a text is parsed, and
 // many quotes or autolink candidates on one long line must not rescan it.
 size_t InlineRenderer::lineEndFrom(size_t pos) {
-  if (lineEndCache_ != none && pos >= lineEndQuery_ && pos <= lineEndCache_) return lineEndCache_;
+  if (lineEndCache_ != kNone && pos >= lineEndQuery_ && pos <= lineEndCache_) return lineEndCache_;
   size_t end = pos;
   while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
   lineEndQuery_ = pos;
@@ -576,7 +563,7 @@ size_t InlineRenderer::lineEndFrom(size_t pos) {
 
 // The next "@" at or after pos, or the end of the text.
 size_t InlineRenderer::nextAtSign(size_t pos) {
-  if (nextAtCache_ != none && pos >= nextAtQuery_ && pos <= nextAtCache_) return nextAtCache_;
+  if (nextAtCache_ != kNone && pos >= nextAtQuery_ && pos <= nextAtCache_) return nextAtCache_;
   const void* at = std::memchr(text_.data() + pos, '@', text_.size() - pos);
   nextAtQuery_ = pos;
   nextAtCache_ =
@@ -620,11 +607,11 @@ void InlineRenderer::addLinkText(size_t start, size_t end) {
 // runEnd); returns its end, with its start and form set, or 0.
 size_t InlineRenderer::findAutolink(size_t runStart, size_t runEnd, size_t& linkStart,
                                     AutolinkForm& form) {
-  size_t lineEnd = none;
+  size_t lineEnd = kNone;
   for (size_t p = runStart; p < runEnd; ++p) {
     const char c = text_[p];
     if (!isAsciiAlnum(c) || !isAutolinkCandidate(p, runStart)) continue;
-    if (lineEnd == none) lineEnd = lineEndFrom(runEnd);
+    if (lineEnd == kNone) lineEnd = lineEndFrom(runEnd);
     // Only an e-mail address can start with other letters; it needs an "@" on this line.
     if (c != 'h' && c != 'f' && c != 'w' && nextAtSign(p) >= lineEnd) continue;
     const AutolinkMatch match = matchExtendedAutolink(text_, p, lineEnd, autolinkMemo_);
@@ -799,9 +786,9 @@ void InlineRenderer::writeDelimiter(const Delimiter& d, int altDepth, std::strin
     out.append(m.character == '~' ? "del" : m.count == 2 ? "strong" : "em");
     out.push_back('>');
   };
-  for (size_t m = d.closingTags; m != none; m = matches_[m].nextClosing) tag(matches_[m], true);
+  for (size_t m = d.closingTags; m != kNone; m = matches_[m].nextClosing) tag(matches_[m], true);
   out.append(d.length - d.usedOpening - d.usedClosing, d.character);
-  for (size_t m = d.openingTags; m != none; m = matches_[m].nextOpening) tag(matches_[m], false);
+  for (size_t m = d.openingTags; m != kNone; m = matches_[m].nextOpening) tag(matches_[m], false);
 }
 
 void InlineRenderer::writeLinkStart(const Link& link, std::string& out) {
@@ -888,7 +875,7 @@ void InlineRenderer::write(std::string& out) {
     case ItemKind::EmailAutolink: writeAutolink("mailto:", span, altDepth, out); break;
     case ItemKind::Delimiter: writeDelimiter(delimiters_[item.data], altDepth, out); break;
     case ItemKind::OpenBracket: {
-      if (item.data == none) {
+      if (item.data == kNone) {
         out.append(span);
         break;
       }

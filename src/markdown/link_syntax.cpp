@@ -14,11 +14,11 @@ bool isSpaceOrTab(char c) {
 size_t scanLinkLabel(std::string_view text, size_t pos) {
   size_t i = pos + 1;
   const size_t limit =
-      text.size() < pos + 2 + maxLabelLength ? text.size() : pos + 2 + maxLabelLength;
+      text.size() < pos + 2 + kMaxLabelLength ? text.size() : pos + 2 + kMaxLabelLength;
   while (i < limit) {
     const char c = text[i];
     if (c == ']') return i + 1;
-    if (c == '[') return noMatch;
+    if (c == '[') return kNoMatch;
     if (c == '\\' && i + 1 < text.size() &&
         isAsciiPunctuation(static_cast<unsigned char>(text[i + 1]))) {
       i += 2;
@@ -26,7 +26,7 @@ size_t scanLinkLabel(std::string_view text, size_t pos) {
     }
     ++i;
   }
-  return noMatch;
+  return kNoMatch;
 }
 
 bool labelHasContent(std::string_view content) {
@@ -46,14 +46,14 @@ size_t scanLinkDestination(std::string_view text, size_t pos, Span& dest) {
         dest = {pos + 1, i};
         return i + 1;
       }
-      if (c == '\n' || c == '\r' || c == '<') return noMatch;
+      if (c == '\n' || c == '\r' || c == '<') return kNoMatch;
       if (c == '\\' && i + 1 < n && isAsciiPunctuation(static_cast<unsigned char>(text[i + 1]))) {
         i += 2;
         continue;
       }
       ++i;
     }
-    return noMatch;
+    return kNoMatch;
   }
   int depth = 0;
   size_t i = pos;
@@ -65,21 +65,21 @@ size_t scanLinkDestination(std::string_view text, size_t pos, Span& dest) {
     }
     if (c <= 0x20 || c == 0x7f) break;
     if (c == '(') {
-      if (++depth > maxDestinationParens) return noMatch;
+      if (++depth > kMaxDestinationParens) return kNoMatch;
     } else if (c == ')') {
       if (depth == 0) break;
       --depth;
     }
     ++i;
   }
-  if (i == pos || depth != 0) return noMatch;
+  if (i == pos || depth != 0) return kNoMatch;
   dest = {pos, i};
   return i;
 }
 
 size_t scanLinkTitle(std::string_view text, size_t pos, Span& title, TitleScanMemo& memo) {
   const size_t n = text.size();
-  if (pos >= n) return noMatch;
+  if (pos >= n) return kNoMatch;
   const char open = text[pos];
   char close;
   size_t* memoFrom = nullptr;
@@ -92,9 +92,9 @@ size_t scanLinkTitle(std::string_view text, size_t pos, Span& title, TitleScanMe
   } else if (open == '(') {
     close = ')';
   } else {
-    return noMatch;
+    return kNoMatch;
   }
-  if (memoFrom && *memoFrom != noMatch && pos >= *memoFrom) return noMatch;
+  if (memoFrom && *memoFrom != kNoMatch && pos >= *memoFrom) return kNoMatch;
   size_t i = pos + 1;
   while (i < n) {
     const char c = text[i];
@@ -102,7 +102,7 @@ size_t scanLinkTitle(std::string_view text, size_t pos, Span& title, TitleScanMe
       title = {pos + 1, i};
       return i + 1;
     }
-    if (c == '(' && open == '(') return noMatch;
+    if (c == '(' && open == '(') return kNoMatch;
     if (c == '\\' && i + 1 < n && isAsciiPunctuation(static_cast<unsigned char>(text[i + 1]))) {
       i += 2;
       continue;
@@ -110,7 +110,7 @@ size_t scanLinkTitle(std::string_view text, size_t pos, Span& title, TitleScanMe
     ++i;
   }
   if (memoFrom) *memoFrom = pos;
-  return noMatch;
+  return kNoMatch;
 }
 
 size_t skipSpacesAndOneNewline(std::string_view text, size_t pos) {

@@ -88,7 +88,7 @@ void ReferenceMap::add(std::string_view label, std::string_view rawDestination,
 }
 
 std::optional<LinkReference> ReferenceMap::find(std::string_view label) {
-  if (entries_.empty() || label.size() > maxLabelLength || !labelHasContent(label))
+  if (entries_.empty() || label.size() > kMaxLabelLength || !labelHasContent(label))
     return std::nullopt;
   scratch_.clear();
   normalizeLabel(label, scratch_);
@@ -100,7 +100,7 @@ std::optional<LinkReference> ReferenceMap::find(std::string_view label) {
 }
 
 void ReferenceMap::limitExpansion(size_t inputSize) {
-  expansionLeft_ = std::max(inputSize, referenceExpansionFloor);
+  expansionLeft_ = std::max(inputSize, kReferenceExpansionFloor);
 }
 
 bool ReferenceMap::takeUse(const LinkReference& reference) {
@@ -118,12 +118,12 @@ size_t skipSpacesAndTabs(std::string_view text, size_t pos) {
 }
 
 // The position after the line ending when only spaces and tabs stand between
-// pos and the end of the line, else noMatch.
+// pos and the end of the line, else kNoMatch.
 size_t restOfLineBlank(std::string_view text, size_t pos) {
   pos = skipSpacesAndTabs(text, pos);
   if (pos == text.size()) return pos;
   if (text[pos] == '\n') return pos + 1;
-  return noMatch;
+  return kNoMatch;
 }
 
 } // namespace
@@ -135,26 +135,26 @@ size_t parseReferenceDefinitions(std::string_view text, ReferenceMap& refs) {
     const size_t start = skipSpacesAndTabs(text, pos);
     if (start >= text.size() || text[start] != '[') break;
     const size_t labelEnd = scanLinkLabel(text, start);
-    if (labelEnd == noMatch || labelEnd >= text.size() || text[labelEnd] != ':') break;
+    if (labelEnd == kNoMatch || labelEnd >= text.size() || text[labelEnd] != ':') break;
     const std::string_view label = text.substr(start + 1, labelEnd - start - 2);
     if (!labelHasContent(label)) break;
     Span dest;
     const size_t destStart = skipSpacesAndOneNewline(text, labelEnd + 1);
     const size_t destEnd = scanLinkDestination(text, destStart, dest);
-    if (destEnd == noMatch) break;
+    if (destEnd == kNoMatch) break;
     Span title;
     bool hasTitle = false;
-    size_t end = noMatch;
+    size_t end = kNoMatch;
     const size_t titleStart = skipSpacesAndOneNewline(text, destEnd);
     if (titleStart > destEnd) {
       const size_t titleEnd = scanLinkTitle(text, titleStart, title, memo);
-      if (titleEnd != noMatch) {
+      if (titleEnd != kNoMatch) {
         end = restOfLineBlank(text, titleEnd);
-        hasTitle = end != noMatch;
+        hasTitle = end != kNoMatch;
       }
     }
-    if (end == noMatch) end = restOfLineBlank(text, destEnd);
-    if (end == noMatch) break;
+    if (end == kNoMatch) end = restOfLineBlank(text, destEnd);
+    if (end == kNoMatch) break;
     const std::string_view titleText = text.substr(title.start, title.end - title.start);
     refs.add(label, text.substr(dest.start, dest.end - dest.start),
              hasTitle ? &titleText : nullptr);

@@ -2,7 +2,7 @@
 // destinations, and the parser for definitions at the start of a paragraph.
 #pragma once
 
-#include "markdown/document.h"
+#include "markdown/block_tree.h"
 #include "markdown/link_syntax.h"
 
 #include <cstdint>
@@ -24,7 +24,7 @@ void normalizeLabel(std::string_view label, std::string& out);
 // the document has, or this floor for smaller documents; a use past the limit
 // stays text, as an undefined label would. A document written by hand, whose
 // text lies between its links, never comes near it.
-inline constexpr size_t referenceExpansionFloor = size_t{1} << 20;
+inline constexpr size_t kReferenceExpansionFloor = size_t{1} << 20;
 
 // Labels, destinations and titles live in one string and the table holds
 // indices, so a document with many definitions stays compact and lookups
@@ -41,7 +41,7 @@ public:
   bool empty() const { return entries_.empty(); }
 
   // Sets the bytes that uses may write for a document of `inputSize` bytes
-  // (see referenceExpansionFloor); unlimited until called.
+  // (see kReferenceExpansionFloor); unlimited until called.
   void limitExpansion(size_t inputSize);
   // Takes one use of `reference` from what is left; false, taking nothing,
   // when it does not fit.

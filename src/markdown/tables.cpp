@@ -1,13 +1,11 @@
 // Table rows.
 #include "markdown/tables.h"
 
+#include "markdown/ascii.h"
+
 namespace norla::markdown {
 
 namespace {
-
-bool isSpaceOrTab(char c) {
-  return c == ' ' || c == '\t';
-}
 
 std::string_view trim(std::string_view s) {
   size_t a = 0, b = s.size();

@@ -2,7 +2,7 @@
 // into cells.
 #pragma once
 
-#include "markdown/document.h"
+#include "markdown/block_tree.h"
 
 #include <string_view>
 #include <vector>
@@ -17,7 +17,7 @@ namespace norla::markdown {
 // otherwise write gigabytes. A table written by hand, whose rows carry text,
 // stays far below the limit: even rows of a single one-character cell reach it
 // only in tables of six columns or more, and real rows are longer.
-inline constexpr size_t maxFillerCellsPerTableByte = 2;
+inline constexpr size_t kMaxFillerCellsPerTableByte = 2;
 
 // Appends one alignment per column and returns true when `line` (without its
 // leading white space) is a delimiter row; otherwise leaves `alignments` as it was.

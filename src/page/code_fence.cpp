@@ -26,8 +26,7 @@ const highlight::Lexer* findLexer(std::string_view word) {
 
 } // namespace
 
-void renderCodeFence(const markdown::FencedCode& block, std::string_view /*source*/,
-                     std::string& out) {
+void renderCodeFence(const markdown::FencedCode& block, std::string& out) {
   // Only a space ends the language word; a tab does not.
   const std::string_view word = block.info.substr(0, block.info.find(' '));
   const auto attributes = highlight::parseFenceAttributes(block.info);

@@ -11,6 +11,6 @@ namespace norla::page {
 
 // Highlights the block when its language word names a lexer and its attribute
 // list does not switch highlighting off; otherwise writes it plain.
-void renderCodeFence(const markdown::FencedCode& block, std::string_view source, std::string& out);
+void renderCodeFence(const markdown::FencedCode& block, std::string& out);
 
 } // namespace norla::page

@@ -103,9 +103,8 @@ TEST(Converter, HandsFencedBlocksToTheRenderer) {
   };
   std::vector<Seen> seen;
   Converter converter;
-  converter.renderFence = [&](const FencedCode& block, std::string_view source, std::string& out) {
+  converter.renderFence = [&](const FencedCode& block, std::string& out) {
     seen.push_back({std::string(block.info), std::string(block.content)});
-    EXPECT_FALSE(source.empty());
     out.append("[fence]");
   };
   std::string out;
@@ -153,14 +152,14 @@ TEST(Converter, WritesFencedBlocksPlainWithoutARenderer) {
 }
 
 // Uses of a reference may write at most as many destination and title bytes
-// as the document has, or referenceExpansionFloor; later uses stay text.
+// as the document has, or kReferenceExpansionFloor; later uses stay text.
 TEST(Converter, BoundsWhatReferenceUsesWrite) {
   const std::string destination(4096, 'u');
-  const size_t fitting = referenceExpansionFloor / destination.size();
+  const size_t fitting = kReferenceExpansionFloor / destination.size();
   const size_t uses = fitting + 20;
   std::string input = "[a]: " + destination + "\n\n";
   for (size_t i = 0; i < uses; ++i) input += "[a] ";
-  ASSERT_LT(input.size(), referenceExpansionFloor);
+  ASSERT_LT(input.size(), kReferenceExpansionFloor);
   std::string expected = "<p>";
   for (size_t i = 0; i < uses; ++i) {
     expected += i < fitting ? "<a href=\"" + destination + "\">a</a>" : std::string("[a]");
@@ -169,7 +168,7 @@ TEST(Converter, BoundsWhatReferenceUsesWrite) {
   expected += "</p>\n";
   EXPECT_EQ(convertPlain(input), expected);
   // A document larger than the floor may write as many bytes as it has.
-  std::string large = "[a]: " + destination + "\n\n" + std::string(referenceExpansionFloor, 'x');
+  std::string large = "[a]: " + destination + "\n\n" + std::string(kReferenceExpansionFloor, 'x');
   for (size_t i = 0; i < uses + 100; ++i) large += " [a]";
   const std::string html = convertPlain(large);
   size_t links = 0;

@@ -95,14 +95,14 @@ TEST(Tables, FollowTheRowRules) {
   });
 }
 
-// Filler cells stop at maxFillerCellsPerTableByte per byte of the table:
+// Filler cells stop at kMaxFillerCellsPerTableByte per byte of the table:
 // rows after that keep only their own cells.
 TEST(Tables, FillerCellsStopAtTheDensityLimit) {
   constexpr size_t rows = 40;
   std::string input = "a|b|c|d|e|f|g|h|i|j\n-|-|-|-|-|-|-|-|-|-\n";
   for (size_t i = 0; i < rows; ++i) input += "x\n";
   // Nine filler cells per row.
-  const size_t filledRows = maxFillerCellsPerTableByte * input.size() / 9;
+  const size_t filledRows = kMaxFillerCellsPerTableByte * input.size() / 9;
   ASSERT_LT(filledRows, rows);
   std::string expected = "<table>\n<thead>\n<tr>\n";
   for (const char c : std::string_view("abcdefghij"))
@@ -178,7 +178,7 @@ TEST(ExtendedAutolinks, RecogniseTheThreeForms) {
 // pays for its reference uses once.
 TEST(ExtendedAutolinks, SecondPassPaysForReferencesOnce) {
   const std::string destination(4096, 'u');
-  const size_t fitting = referenceExpansionFloor / destination.size();
+  const size_t fitting = kReferenceExpansionFloor / destination.size();
   std::string input = "[a]: " + destination + "\n\n[ www.a.com";
   for (size_t i = 0; i < fitting; ++i) input += " [a]";
   const std::string html = convert(input);

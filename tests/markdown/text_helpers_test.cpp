@@ -422,7 +422,7 @@ TEST(FoldCase, FullUnicodeFolding) {
       {"ǆ", "ǆ"},
       {"ÄBC", "äbc"},
       {"ﬁ", "fi"},
-      {"\xE2\x84\xAA", "k"}, // Kelvin sign
+      {"\xE2\x84\xAA", "k"},                    // Kelvin sign
       {"ΐ", "\xCE\xB9\xCC\x88\xCC\x81"},        // one character to three
       {"İ", "i\xCC\x87"},                       // default folding, not the Turkic one
       {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8"}, // Deseret: beyond the BMP

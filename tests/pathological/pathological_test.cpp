@@ -187,7 +187,7 @@ std::string longReferenceUses(std::size_t n) {
 }
 AssertionResult longReferenceUsesBounded(const std::string& html, std::size_t n) {
   const std::size_t input = longReferenceUses(n).size();
-  const std::size_t written = std::max(input, referenceExpansionFloor) / longDestinationLength(n);
+  const std::size_t written = std::max(input, kReferenceExpansionFloor) / longDestinationLength(n);
   return counts(html, {{"<a href=\"u", written}, {"[a]", n - written}});
 }
 
@@ -346,7 +346,7 @@ std::vector<Case> cases() {
        [](const std::string& html, std::size_t n) {
          const std::size_t fillers = countOf(html, "<td></td>");
          const std::size_t tableBytes = 6 * n + 2;
-         if (fillers > maxFillerCellsPerTableByte * tableBytes)
+         if (fillers > kMaxFillerCellsPerTableByte * tableBytes)
            return AssertionFailure() << fillers << " filler cells for " << tableBytes << " bytes";
          return counts(html, {{"<table>", 1}, {"<th>", n}, {"<td>x</td>", n}, {"<tr>", n + 1}});
        }},

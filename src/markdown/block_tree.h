@@ -10,7 +10,7 @@
 namespace norla::markdown {
 
 using BlockId = uint32_t;
-inline constexpr BlockId noBlock = UINT32_MAX;
+inline constexpr BlockId kNoBlock = UINT32_MAX;
 
 enum class BlockKind : uint8_t {
   Document,
@@ -35,16 +35,16 @@ struct Line {
   size_t start;
   size_t packedEnd;
 
-  static constexpr int indentShift = 59;
-  static constexpr int paddingShift = 62;
+  static constexpr int kIndentShift = 59;
+  static constexpr int kPaddingShift = 62;
   static Line make(size_t start, size_t end, unsigned padding, unsigned indent = 0) {
     if (indent > 7) indent = 7;
-    return {start, end | (static_cast<size_t>(indent) << indentShift) |
-                       (static_cast<size_t>(padding) << paddingShift)};
+    return {start, end | (static_cast<size_t>(indent) << kIndentShift) |
+                       (static_cast<size_t>(padding) << kPaddingShift)};
   }
-  size_t end() const { return packedEnd & ((size_t{1} << indentShift) - 1); }
-  unsigned indent() const { return static_cast<unsigned>((packedEnd >> indentShift) & 7); }
-  unsigned padding() const { return static_cast<unsigned>(packedEnd >> paddingShift); }
+  size_t end() const { return packedEnd & ((size_t{1} << kIndentShift) - 1); }
+  unsigned indent() const { return static_cast<unsigned>((packedEnd >> kIndentShift) & 7); }
+  unsigned padding() const { return static_cast<unsigned>(packedEnd >> kPaddingShift); }
 };
 
 struct ListData {
@@ -67,7 +67,7 @@ enum class Alignment : uint8_t { None, Left, Center, Right };
 
 struct TableData {
   uint32_t columns;
-  uint32_t alignStart; // its column alignments in Document::alignments
+  uint32_t alignStart; // its column alignments in BlockTree::alignments
 };
 
 struct HeadingData {
@@ -111,7 +111,7 @@ struct LinkReference {
   bool hasTitle = false;
 };
 
-struct Document {
+struct BlockTree {
   std::string_view source;
   std::vector<Block> blocks; // blocks[0] is the document
   std::vector<Line> lines;
