@@ -42,12 +42,7 @@ std::string nodeApiDocs() {
 Converter makeConverter(bool viewer) {
   Converter converter;
   if (viewer) {
-    converter.options = {.tables = true,
-                         .strikethrough = true,
-                         .extendedAutolinks = true,
-                         .taskLists = true,
-                         .typographer = true,
-                         .headingIds = true};
+    converter.options = norla::markdown::kViewerOptions;
   }
   return converter;
 }

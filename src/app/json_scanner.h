@@ -15,7 +15,6 @@ class JsonScanner {
 public:
   explicit JsonScanner(std::string_view text) : text_(text) {}
 
-  std::string_view text() const { return text_; }
   std::size_t position() const { return pos_; }
   bool atEnd() const { return pos_ == text_.size(); }
   // The next byte, or NUL at the end.

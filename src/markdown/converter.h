@@ -19,6 +19,16 @@ struct Options {
   bool headingIds = false;
 };
 
+// The viewer's dialect: every extension on. The viewer's converter
+// (page::markdownConverter) adds the code highlighter; tests and benchmarks of
+// the dialect use these options.
+inline constexpr Options kViewerOptions{.tables = true,
+                                        .strikethrough = true,
+                                        .extendedAutolinks = true,
+                                        .taskLists = true,
+                                        .typographer = true,
+                                        .headingIds = true};
+
 // A fenced code block as handed to the fence renderer.
 struct FencedCode {
   // The rest of the opening fence line after the fence characters, trimmed of

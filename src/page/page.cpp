@@ -15,12 +15,7 @@ double pageZoom = 1;
 
 // The viewer's profile: every extension on, fenced code highlighted with class-based markup.
 const markdown::Converter markdownConverter{
-    .options = {.tables = true,
-                .strikethrough = true,
-                .extendedAutolinks = true,
-                .taskLists = true,
-                .typographer = true,
-                .headingIds = true},
+    .options = markdown::kViewerOptions,
     .renderFence = renderCodeFence,
     .drain = {},
 };

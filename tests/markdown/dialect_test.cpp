@@ -11,14 +11,7 @@
 namespace norla::markdown {
 namespace {
 
-constexpr Options viewerProfile{.tables = true,
-                                .strikethrough = true,
-                                .extendedAutolinks = true,
-                                .taskLists = true,
-                                .typographer = true,
-                                .headingIds = true};
-
-std::string convert(std::string_view input, Options options = viewerProfile) {
+std::string convert(std::string_view input, Options options = kViewerOptions) {
   Converter converter;
   converter.options = options;
   std::string out;
@@ -31,7 +24,7 @@ struct Case {
   const char* expected;
 };
 
-void runTable(const std::vector<Case>& cases, Options options = viewerProfile) {
+void runTable(const std::vector<Case>& cases, Options options = kViewerOptions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     EXPECT_EQ(convert(c.input, options), c.expected);
@@ -258,7 +251,7 @@ TEST(Typography, QuoteCountsRunOverTheDocument) {
   });
   // Each conversion starts with no quote open.
   Converter converter;
-  converter.options = viewerProfile;
+  converter.options = kViewerOptions;
   std::string first, second;
   converter.convert("'open", first);
   converter.convert("close'", second);

@@ -429,12 +429,7 @@ std::vector<Case> cases() {
 // The viewer's dialect: every extension on.
 Converter viewerProfile() {
   Converter viewer;
-  viewer.options = {.tables = true,
-                    .strikethrough = true,
-                    .extendedAutolinks = true,
-                    .taskLists = true,
-                    .typographer = true,
-                    .headingIds = true};
+  viewer.options = kViewerOptions;
   return viewer;
 }
 
