@@ -36,9 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Draining between blocks must not change what the reader of the stream gets.
     std::string streamed;
     markdown::Converter draining = converter;
-    draining.drain = [&streamed](std::string& part) {
+    draining.drain = [&streamed](std::string& part) -> std::optional<markdown::ConvertError> {
       streamed += part;
       part.clear();
+      return std::nullopt;
     };
     std::string rest;
     if (const auto error = draining.convert(document, rest)) {

@@ -139,6 +139,11 @@ bool writeAll(std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
 
+// What a failed write of standard output says, from errno.
+std::string writeFailure() {
+  return std::string("cannot write output: ") + std::strerror(errno);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -160,19 +165,23 @@ int main(int argc, char** argv) {
   norla::page::pageZoom = args.zoom;
   norla::markdown::Converter converter;
   if (!args.commonmark) converter = norla::page::markdownConverter;
-  // The body streams out as it is converted, so the whole HTML is never held.
-  bool written = true;
-  converter.drain = [&](std::string& out) {
-    written = written && writeAll(out);
+  // The body streams out as it is converted, so the whole HTML is never held; a failed write
+  // stops the conversion.
+  converter.drain = [](std::string& out) -> std::optional<norla::markdown::ConvertError> {
+    const bool written = writeAll(out) && std::fflush(stdout) == 0;
     out.clear();
+    if (!written) return norla::markdown::ConvertError{writeFailure()};
+    return std::nullopt;
   };
   std::string html;
   if (!args.fragment) html = norla::page::pageStart();
-  converter.convert(input.bytes(), html);
+  if (const auto error = converter.convert(input.bytes(), html)) {
+    std::fprintf(stderr, "norla-render: %s\n", error->message.c_str());
+    return 1;
+  }
   if (!args.fragment) html += norla::page::pageEnd();
-  written = written && writeAll(html) && std::fflush(stdout) == 0;
-  if (!written) {
-    std::fprintf(stderr, "norla-render: cannot write output: %s\n", std::strerror(errno));
+  if (!writeAll(html) || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "norla-render: %s\n", writeFailure().c_str());
     return 1;
   }
   return 0;

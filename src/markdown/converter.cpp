@@ -7,28 +7,36 @@
 #include "markdown/html_writer.h"
 
 #include <cstring>
+#include <new>
+#include <string>
 
 namespace norla::markdown {
 
 std::optional<ConvertError> Converter::convert(std::string_view input, std::string& out) const {
-  // NUL bytes become U+FFFD everywhere, raw HTML included; most documents have none.
-  std::string replaced;
-  if (std::memchr(input.data(), '\0', input.size()) != nullptr) {
-    replaced.reserve(input.size() + 16);
-    for (const char c : input) {
-      if (c == '\0')
-        replaced.append("\xEF\xBF\xBD");
-      else
-        replaced.push_back(c);
+  // Converting holds a few records per block and per inline item besides the
+  // output: a document too large for the memory at hand fails as a whole.
+  try {
+    // NUL bytes become U+FFFD everywhere, raw HTML included; most documents have none.
+    std::string replaced;
+    if (std::memchr(input.data(), '\0', input.size()) != nullptr) {
+      replaced.reserve(input.size() + 16);
+      for (const char c : input) {
+        if (c == '\0')
+          replaced.append("\xEF\xBF\xBD");
+        else
+          replaced.push_back(c);
+      }
+      input = replaced;
     }
-    input = replaced;
+    out.reserve(out.size() + input.size() + input.size() / 4);
+    ReferenceMap refs;
+    refs.limitExpansion(input.size());
+    const BlockTree doc = parseBlocks(input, options, refs);
+    return writeHtml(doc, refs, *this, out);
+  } catch (const std::bad_alloc&) {
+    return ConvertError{"not enough memory to convert the document (" +
+                        std::to_string(input.size()) + " bytes)"};
   }
-  out.reserve(out.size() + input.size() + input.size() / 4);
-  ReferenceMap refs;
-  refs.limitExpansion(input.size());
-  const BlockTree doc = parseBlocks(input, options, refs);
-  writeHtml(doc, refs, *this, out);
-  return std::nullopt;
 }
 
 void writePlainCodeBlock(const FencedCode& block, std::string& out) {

@@ -52,11 +52,12 @@ struct Converter {
   FenceRenderer renderFence;
   // Optional: handed the output between top-level blocks whenever it has grown
   // past a few hundred kilobytes; it may write the text elsewhere and clear
-  // it, so that a caller streaming the HTML never holds all of it.
-  std::function<void(std::string& out)> drain;
+  // it, so that a caller streaming the HTML never holds all of it. An error
+  // stops the conversion, and convert returns it.
+  std::function<std::optional<ConvertError>(std::string& out)> drain;
 
-  // Appends the HTML fragment for `input` to `out`. The error is set only when
-  // writing the output fails.
+  // Appends the HTML fragment for `input` to `out`. Fails when the drain fails
+  // (`out` then holds what was converted up to there) or when memory runs out.
   std::optional<ConvertError> convert(std::string_view input, std::string& out) const;
 };
 

@@ -18,7 +18,7 @@ public:
   HtmlWriter(const BlockTree& doc, ReferenceMap& refs, const Converter& converter, std::string& out)
       : doc_(doc), converter_(converter), out_(out), inlines_(refs, converter.options) {}
 
-  void run() {
+  std::optional<ConvertError> run() {
     BlockId id = doc_[0].firstChild;
     while (id != kNoBlock) {
       const Block& b = doc_[id];
@@ -30,8 +30,9 @@ public:
       // Leave this block and every ancestor whose last child we just left.
       while (id != kNoBlock) {
         leave(id);
-        if (doc_[id].parent == 0 && converter_.drain && out_.size() >= kDrainThreshold)
-          converter_.drain(out_);
+        if (doc_[id].parent == 0 && converter_.drain && out_.size() >= kDrainThreshold) {
+          if (auto error = converter_.drain(out_)) return error;
+        }
         if (doc_[id].next != kNoBlock) {
           id = doc_[id].next;
           break;
@@ -40,6 +41,7 @@ public:
         if (id == 0) id = kNoBlock;
       }
     }
+    return std::nullopt;
   }
 
 private:
@@ -244,9 +246,9 @@ private:
 
 } // namespace
 
-void writeHtml(const BlockTree& doc, ReferenceMap& refs, const Converter& converter,
-               std::string& out) {
-  HtmlWriter(doc, refs, converter, out).run();
+std::optional<ConvertError> writeHtml(const BlockTree& doc, ReferenceMap& refs,
+                                      const Converter& converter, std::string& out) {
+  return HtmlWriter(doc, refs, converter, out).run();
 }
 
 } // namespace norla::markdown

@@ -10,7 +10,7 @@
 
 namespace norla::markdown {
 
-void writeHtml(const BlockTree& doc, ReferenceMap& refs, const Converter& converter,
-               std::string& out);
+std::optional<ConvertError> writeHtml(const BlockTree& doc, ReferenceMap& refs,
+                                      const Converter& converter, std::string& out);
 
 } // namespace norla::markdown

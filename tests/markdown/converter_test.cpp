@@ -177,6 +177,39 @@ TEST(Converter, BoundsWhatReferenceUsesWrite) {
   EXPECT_EQ(links, large.size() / destination.size());
 }
 
+// A streaming caller's failed write ends the conversion there and reaches the caller.
+TEST(Converter, StopsWhenTheDrainFails) {
+  std::string doc;
+  for (int i = 0; doc.size() < (2u << 20); ++i) doc += "Paragraph " + std::to_string(i) + ".\n\n";
+  Converter converter;
+  int calls = 0;
+  std::string streamed;
+  converter.drain = [&](std::string& out) -> std::optional<ConvertError> {
+    ++calls;
+    if (calls == 2) return ConvertError{"disk full"};
+    streamed += out;
+    out.clear();
+    return std::nullopt;
+  };
+  std::string out;
+  const auto error = converter.convert(doc, out);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->message, "disk full");
+  EXPECT_EQ(calls, 2) << "no drain after the failed one";
+  EXPECT_TRUE(streamed.starts_with("<p>Paragraph 0.</p>\n"));
+  EXPECT_EQ((streamed + out).find("Paragraph 99999."), std::string::npos)
+      << "the conversion stopped before the document's end";
+
+  converter.drain = [&](std::string& part) -> std::optional<ConvertError> {
+    streamed += part;
+    part.clear();
+    return std::nullopt;
+  };
+  streamed.clear();
+  out.clear();
+  EXPECT_FALSE(converter.convert(doc, out).has_value());
+}
+
 TEST(Converter, AcceptsEveryLineEnding) {
   EXPECT_EQ(convertPlain("a\rb\r\n\r\n# c\r"), "<p>a\nb</p>\n<h1>c</h1>\n");
   EXPECT_EQ(convertPlain(""), "");

@@ -9,6 +9,9 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace norla::page {
 namespace {
@@ -142,6 +145,39 @@ TEST_F(PageTest, EmptyDocumentGivesAnEmptyBody) {
   darkMode = false;
   pageZoom = 1;
   EXPECT_EQ(renderMarkdown(""), page("markdown-body", "1.0000", ""));
+}
+
+// The one way a conversion fails in the viewer: the document needs more memory than there is. It
+// runs in a child process whose address space is limited to what it has plus a little.
+TEST_F(PageTest, ADocumentTooLargeForMemoryGivesTheRenderErrorPage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory cannot live under an address-space limit";
+#else
+  // One paragraph of emphasis runs: its inline records take many times its size.
+  std::string document;
+  while (document.size() < (24u << 20)) document += "*a **a ";
+  darkMode = false;
+  pageZoom = 1;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const auto room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    const rlimit limit{room + (96u << 20), room + (96u << 20)};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+    const std::string result = renderMarkdown(document);
+    const std::string expected =
+        page("markdown-body", "1.0000",
+             "<h1>norla</h1><p><code>Render error: not enough memory to convert the document (" +
+                 std::to_string(document.size()) + " bytes)</code></p>");
+    _exit(result == expected ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another page than the render error page; 3: no limit";
+#endif
 }
 
 TEST_F(PageTest, RawHtmlReachesThePageUnchanged) {
