@@ -12,8 +12,8 @@ set(CMAKE_RC_COMPILER ${NORLA_MINGW_TRIPLE}-windres)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # -O2 as in the Linux build: at -O3 GCC 12 reports a false -Wrestrict inside std::string's
 # operator+, and warnings are errors.
-set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+# (A cache entry: the compiler's own defaults would otherwise add -O3 after an initial value.)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of Release builds")
 
 # Headers and libraries come from the MinGW tree and the cross dependencies' prefix (added by
 # CMAKE_PREFIX_PATH); programs such as python3 and rsvg-convert from the build machine.
