@@ -3,19 +3,16 @@
 // converted body, to standard output.
 #include "markdown/converter.h"
 #include "page/page.h"
+#include "platform/input_bytes.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -80,61 +77,6 @@ ParseOutcome parseArguments(int argc, char** argv, Arguments& args) {
   return ParseOutcome::Run;
 }
 
-// The input bytes: a regular file is mapped (no copy, and the kernel maps its
-// pages in bulk); anything else is read into memory.
-class Input {
-public:
-  ~Input() {
-    if (mapped_ != nullptr) munmap(mapped_, size_);
-  }
-  std::string_view bytes() const {
-    return mapped_ != nullptr ? std::string_view(static_cast<const char*>(mapped_), size_)
-                              : std::string_view(buffer_);
-  }
-  // Returns the reason when reading fails.
-  std::optional<std::string> open(const std::string& file) {
-    if (file.empty() || file == "-") return readAll(STDIN_FILENO);
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::string(std::strerror(errno));
-    struct stat st {};
-    std::optional<std::string> error;
-    if (fstat(fd, &st) != 0) {
-      error = std::strerror(errno);
-    } else if (S_ISDIR(st.st_mode)) {
-      error = std::strerror(EISDIR);
-    } else if (S_ISREG(st.st_mode) && st.st_size > 0) {
-      size_ = static_cast<size_t>(st.st_size);
-      void* p = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-      if (p == MAP_FAILED)
-        error = readAll(fd);
-      else
-        mapped_ = p;
-    } else if (!S_ISREG(st.st_mode)) {
-      error = readAll(fd);
-    }
-    ::close(fd);
-    return error;
-  }
-
-private:
-  void* mapped_ = nullptr;
-  size_t size_ = 0;
-  std::string buffer_;
-
-  std::optional<std::string> readAll(int fd) {
-    char chunk[1 << 16];
-    for (;;) {
-      const ssize_t got = ::read(fd, chunk, sizeof chunk);
-      if (got == 0) return std::nullopt;
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        return std::string(std::strerror(errno));
-      }
-      buffer_.append(chunk, static_cast<size_t>(got));
-    }
-  }
-};
-
 bool writeAll(std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
@@ -147,6 +89,7 @@ std::string writeFailure() {
 } // namespace
 
 int main(int argc, char** argv) {
+  norla::platform::useBinaryStandardOutput(); // pages are written byte for byte everywhere
   Arguments args;
   switch (parseArguments(argc, argv, args)) {
   case ParseOutcome::Help: writeAll(kUsage); return 0;
@@ -154,7 +97,7 @@ int main(int argc, char** argv) {
   case ParseOutcome::Run: break;
   }
 
-  Input input;
+  norla::platform::InputBytes input;
   if (const auto error = input.open(args.file)) {
     const std::string name = args.file.empty() ? "-" : args.file;
     std::fprintf(stderr, "norla-render: cannot read %s: %s\n", name.c_str(), error->c_str());

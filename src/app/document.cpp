@@ -3,119 +3,16 @@
 #include "app/document.h"
 
 #include "page/page.h"
+#include "platform/files.h"
 
 #include <array>
 #include <optional>
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#else
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace norla::app {
 
 namespace {
 
 constexpr std::string_view programName = "norla";
-
-struct ReadResult {
-  std::string bytes;
-  std::optional<std::string> error; // "<operation> <path>: <reason>" when reading failed
-};
-
-#ifdef _WIN32
-
-std::wstring widen(std::string_view text) {
-  if (text.empty()) return {};
-  int size =
-      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  if (size <= 0) return {};
-  std::wstring wide(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-  return wide;
-}
-
-// The system's text for an error code, without the trailing line break.
-std::string systemMessage(DWORD code) {
-  wchar_t* buffer = nullptr;
-  DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                    FORMAT_MESSAGE_IGNORE_INSERTS,
-                                nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::wstring wide = length > 0 && buffer ? std::wstring(buffer, length) : std::wstring();
-  if (buffer) LocalFree(buffer);
-  while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L' ')) {
-    wide.pop_back();
-  }
-  if (wide.empty()) return "error " + std::to_string(code);
-  int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                 nullptr, nullptr);
-  std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                      nullptr, nullptr);
-  return text;
-}
-
-ReadResult readWholeFile(const std::string& path) {
-  std::wstring wide = widen(path);
-  HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE)
-    return {{}, "open " + path + ": " + systemMessage(GetLastError())};
-  ReadResult result;
-  std::array<char, 65536> buffer{};
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr)) {
-      result.error = "read " + path + ": " + systemMessage(GetLastError());
-      break;
-    }
-    if (got == 0) break;
-    result.bytes.append(buffer.data(), got);
-  }
-  CloseHandle(file);
-  return result;
-}
-
-#else
-
-// strerror's text with a lower-case first letter, so it reads as the tail of a sentence.
-std::string reason(int error) {
-  std::string text = std::strerror(error);
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
-  return text;
-}
-
-ReadResult readWholeFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return {{}, "open " + path + ": " + reason(errno)};
-  ReadResult result;
-  std::array<char, 65536> buffer{};
-  for (;;) {
-    ssize_t got = ::read(fd, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      result.error = "read " + path + ": " + reason(errno); // EISDIR for a folder
-      break;
-    }
-    if (got == 0) break;
-    result.bytes.append(buffer.data(), static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return result;
-}
-
-#endif
 
 bool isSeparator(char c) {
   return c == '/' || c == '\\';
@@ -224,7 +121,7 @@ Document loadDocument(const std::vector<std::string>& words) {
     return {page::renderError("Usage: norla <file.md>"), std::string(programName)};
   }
   const std::string& path = words[1];
-  ReadResult read = readWholeFile(path);
+  platform::FileContent read = platform::readWholeFile(path);
   if (read.error) {
     return {page::renderError("Cannot read " + path + ": " + *read.error),
             std::string(programName)};

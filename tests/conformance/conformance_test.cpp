@@ -11,11 +11,13 @@
 #include <iterator>
 #include <optional>
 #include <set>
-#include <signal.h>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
+#ifndef _WIN32
+#include <signal.h>
+#include <unistd.h>
+#endif
 
 namespace norla::conformance {
 namespace {
@@ -48,6 +50,12 @@ std::optional<std::set<int>> selectedExamples(std::string& problem) {
 
 // The example being converted, for the crash report below.
 volatile std::sig_atomic_t currentExample = 0;
+
+#ifdef _WIN32
+// Windows has no sigaction; a crash there ends the run, and the failed suite says so.
+void installCrashReport() {}
+void removeCrashReport() {}
+#else
 
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 struct sigaction previousActions[std::size(kCrashSignals)];
@@ -87,6 +95,7 @@ void removeCrashReport() {
     sigaction(kCrashSignals[i], &previousActions[i], nullptr);
   }
 }
+#endif
 
 // Makes tabs visible in the failure report, and for the input whether it ends
 // in a line feed (normalised HTML never does).

@@ -260,12 +260,22 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
   }
 }
 
+// Seconds per tokenisation, the best of `runs` measurements. Each measurement repeats the run
+// until the clock has moved far enough to resolve it: std::clock ticks in microseconds here but
+// in milliseconds on Windows.
 double cpuSeconds(const Lexer& lexer, const std::string& text, int runs) {
+  constexpr double kResolvable = 0.02;
   double best = 1e9;
   for (int i = 0; i < runs; ++i) {
     std::clock_t start = std::clock();
-    auto list = lexer.tokenise(text);
-    best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    int repeats = 0;
+    double elapsed = 0;
+    do {
+      auto list = lexer.tokenise(text);
+      ++repeats;
+      elapsed = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    } while (elapsed < kResolvable);
+    best = std::min(best, elapsed / repeats);
   }
   return best;
 }
@@ -357,7 +367,9 @@ TEST(Lexers, PathologicalInputsStayLinear) {
       if (!row.lexer.empty() && row.lexer != lexer.name()) continue;
       std::string small = build(row, row.small);
       std::string large = build(row, 8 * row.small);
-      double largeTime = cpuSeconds(lexer, large, 1);
+      std::clock_t start = std::clock();
+      auto list = lexer.tokenise(large);
+      double largeTime = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
       // Linear growth gives a ratio near 8 and quadratic near 64; tiny
       // timings are left alone, they say nothing about growth.
       if (largeTime < 0.02) continue;
