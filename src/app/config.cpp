@@ -20,7 +20,7 @@ namespace norla::app {
 namespace {
 
 // The settings file inside the per-user configuration folder.
-constexpr std::string_view settingsFile = "norla/config.json";
+constexpr std::string_view kSettingsFile = "norla/config.json";
 
 // ---------------------------------------------------------------------------------------------
 // Reading. The whole text is one JSON value checked against the JSON grammar; no byte-order mark,
@@ -124,10 +124,10 @@ private:
 
 Config validated(Config config) {
   if (config.Width < 200 || config.Height < 200) {
-    config.Width = defaultConfig.Width;
-    config.Height = defaultConfig.Height;
+    config.Width = kDefaultConfig.Width;
+    config.Height = kDefaultConfig.Height;
   }
-  if (config.Zoom < 0.3 || config.Zoom > 5) config.Zoom = defaultConfig.Zoom;
+  if (config.Zoom < 0.3 || config.Zoom > 5) config.Zoom = kDefaultConfig.Zoom;
   return config;
 }
 
@@ -183,16 +183,16 @@ void appendNumber(std::string& out, double value) {
 } // namespace
 
 std::string windowsConfigPath(std::string_view appData) {
-  return platform::windowsPathIn(appData, settingsFile);
+  return platform::windowsPathIn(appData, kSettingsFile);
 }
 
 std::string configPath() {
-  return platform::userConfigPath(settingsFile);
+  return platform::userConfigPath(kSettingsFile);
 }
 
 Config configFromText(std::string_view text) {
   std::optional<Config> decoded = Reader(text).read();
-  return decoded ? validated(*decoded) : defaultConfig;
+  return decoded ? validated(*decoded) : kDefaultConfig;
 }
 
 std::string configToText(const Config& config) {
@@ -210,7 +210,7 @@ std::string configToText(const Config& config) {
 
 Config loadConfig() {
   platform::FileContent content = platform::readWholeFile(configPath());
-  return content.error ? defaultConfig : configFromText(content.bytes);
+  return content.error ? kDefaultConfig : configFromText(content.bytes);
 }
 
 void saveConfig(int64_t width, int64_t height, double zoom) {

@@ -17,7 +17,7 @@ struct Config {
 };
 
 // Used whenever nothing usable is stored.
-inline constexpr Config defaultConfig{900, 1100, 1};
+inline constexpr Config kDefaultConfig{900, 1100, 1};
 
 // The settings file's path, worked out afresh on every call. Linux: $XDG_CONFIG_HOME/norla
 // (when set to an absolute path), else $HOME/.config/norla, else the relative folder norla.
@@ -29,14 +29,14 @@ std::string configPath();
 // appData stands for "." and so gives the relative path norla\config.json.
 std::string windowsConfigPath(std::string_view appData);
 
-// The stored settings after validation, or defaultConfig. Never fails.
+// The stored settings after validation, or kDefaultConfig. Never fails.
 Config loadConfig();
 
 // Replaces the settings file with these values; creates its folder when missing. Failures are
 // dropped without a word.
 void saveConfig(int64_t width, int64_t height, double zoom);
 
-// The file content to record: the stored values after validation, or defaultConfig when the text
+// The file content to record: the stored values after validation, or kDefaultConfig when the text
 // is not valid settings JSON. This is loadConfig without the file.
 Config configFromText(std::string_view text);
 

@@ -12,7 +12,7 @@ namespace norla::app {
 
 namespace {
 
-constexpr std::string_view programName = "norla";
+constexpr std::string_view kProgramName = "norla";
 
 bool isSeparator(char c) {
   return c == '/' || c == '\\';
@@ -116,15 +116,15 @@ std::string documentText(std::string bytes) {
   return text;
 }
 
-Document loadDocument(const std::vector<std::string>& words) {
+PageAndTitle loadDocument(const std::vector<std::string>& words) {
   if (words.size() < 2) {
-    return {page::renderError("Usage: norla <file.md>"), std::string(programName)};
+    return {page::renderError("Usage: norla <file.md>"), std::string(kProgramName)};
   }
   const std::string& path = words[1];
   platform::FileContent read = platform::readWholeFile(path);
   if (read.error) {
     return {page::renderError("Cannot read " + path + ": " + *read.error),
-            std::string(programName)};
+            std::string(kProgramName)};
   }
   return {page::renderMarkdown(documentText(std::move(read.bytes))), baseName(path)};
 }

@@ -8,14 +8,14 @@
 
 namespace norla::app {
 
-struct Document {
+struct PageAndTitle {
   std::string page;  // a complete HTML page
   std::string title; // the window caption
 };
 
 // `words` is the command line, the program's name first. The second word names the file; further
 // words are ignored. Never fails: a missing argument or an unreadable file gives an error page.
-Document loadDocument(const std::vector<std::string>& words);
+PageAndTitle loadDocument(const std::vector<std::string>& words);
 
 // The window title for a path: its last element, with "/" and "\" both taken as separators,
 // trailing separators and a volume name (C:, \\server\share) removed; the extension stays.

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   page::darkMode = isSystemDark();
   app::Config settings = app::loadConfig();
   page::pageZoom = settings.Zoom;
-  app::Document document = app::loadDocument(std::vector<std::string>(argv, argv + argc));
+  app::PageAndTitle document = app::loadDocument(std::vector<std::string>(argv, argv + argc));
 
   platform::WindowResult created = platform::createWindow(/*devTools=*/false);
   if (!created.window) {

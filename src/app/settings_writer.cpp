@@ -17,12 +17,12 @@ void SettingsWriter::changed() {
   pending_ = true;
   if (scheduled_) return; // the scheduled write takes these values along
   Clock::time_point now = now_();
-  if (!written_ || now - lastWrite_ >= quietTime) {
+  if (!written_ || now - lastWrite_ >= kQuietTime) {
     write();
     return;
   }
   scheduled_ = true;
-  auto wait = std::chrono::ceil<std::chrono::milliseconds>(lastWrite_ + quietTime - now);
+  auto wait = std::chrono::ceil<std::chrono::milliseconds>(lastWrite_ + kQuietTime - now);
   schedule_(wait, [this] {
     scheduled_ = false;
     if (pending_) write();

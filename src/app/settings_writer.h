@@ -17,7 +17,7 @@ public:
   using Save = std::function<void(const Config&)>;
 
   // The shortest time between two writes of the file.
-  static constexpr std::chrono::milliseconds quietTime{250};
+  static constexpr std::chrono::milliseconds kQuietTime{250};
 
   // `settings` must outlive the writer, and the writer every task it schedules. `save` writes the
   // record (saveConfig unless a test says otherwise); `now` tells the time.

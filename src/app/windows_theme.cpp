@@ -15,7 +15,7 @@ namespace norla::app {
 namespace {
 
 // The value AppsUseLightTheme is 0 for the dark theme, and the tool prints it in hex.
-constexpr std::string_view darkAnswer = "0x0";
+constexpr std::string_view kDarkAnswer = "0x0";
 
 } // namespace
 
@@ -28,7 +28,7 @@ bool isWindowsDark() {
       {"reg", "query", "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
        "/v", "AppsUseLightTheme"});
   return outcome && outcome->exitStatus == 0 &&
-         outcome->output.find(darkAnswer) != std::string::npos;
+         outcome->output.find(kDarkAnswer) != std::string::npos;
 }
 
 } // namespace norla::app

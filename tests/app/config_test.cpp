@@ -72,7 +72,7 @@ std::string deepArray(size_t depth) {
 }
 
 TEST_F(SettingsTest, ReadsStoredTextByTheReadingRules) {
-  const Config defaults = defaultConfig;
+  const Config defaults = kDefaultConfig;
   const std::vector<ReadCase> cases = {
       // Range checks: size and zoom are judged apart; both ends of the zoom range stand.
       {"valid record", R"({"width":1200,"height":1000,"zoom":2})", {1200, 1000, 2}},
@@ -195,18 +195,18 @@ TEST_F(SettingsTest, ReadsStoredTextByTheReadingRules) {
 
 TEST_F(SettingsTest, UnreadableSettingsGiveDefaults) {
   // No file at all.
-  EXPECT_EQ(loadConfig(), defaultConfig);
+  EXPECT_EQ(loadConfig(), kDefaultConfig);
 
   // A folder where the file should be.
   std::filesystem::create_directories(file());
-  EXPECT_EQ(loadConfig(), defaultConfig);
+  EXPECT_EQ(loadConfig(), kDefaultConfig);
   std::filesystem::remove(file());
 
   // A file without read permission (checked as an unprivileged user).
   store(R"({"width":1200,"height":1000,"zoom":2})");
   ::chmod(file().c_str(), 0);
   giveToTestUser(file());
-  EXPECT_EQ(runAsTestUser([] { return loadConfig() == defaultConfig ? 0 : 1; }), 0);
+  EXPECT_EQ(runAsTestUser([] { return loadConfig() == kDefaultConfig ? 0 : 1; }), 0);
 }
 
 struct WriteCase {
@@ -286,7 +286,7 @@ TEST_F(SettingsTest, SavedValuesReadBack) {
 TEST_F(SettingsTest, FirstSaveCreatesFoldersAndFile) {
   ScopedUmask umask(022);
   ScopedEnv configHome("XDG_CONFIG_HOME", temp_ / "a/b");
-  EXPECT_EQ(loadConfig(), defaultConfig);
+  EXPECT_EQ(loadConfig(), kDefaultConfig);
   saveConfig(900, 1100, 1.1);
   EXPECT_EQ(readFile(temp_ / "a/b/norla/config.json"), R"({"width":900,"height":1100,"zoom":1.1})");
   for (const char* folder : {"a", "a/b", "a/b/norla"}) {
@@ -351,14 +351,14 @@ TEST_F(SettingsTest, FailedSavesLeaveNothingBehind) {
   saveConfig(1200, 1000, 2);
   EXPECT_TRUE(std::filesystem::is_directory(file()));
   EXPECT_EQ(listFolder(folder()), "config.json");
-  EXPECT_EQ(loadConfig(), defaultConfig);
+  EXPECT_EQ(loadConfig(), kDefaultConfig);
 
   // A regular file in the way of the folder.
   writeFile(temp_ / "plain", "x");
   ScopedEnv configHome("XDG_CONFIG_HOME", temp_ / "plain/sub");
   saveConfig(1200, 1000, 2);
   EXPECT_EQ(readFile(temp_ / "plain"), "x");
-  EXPECT_EQ(loadConfig(), defaultConfig);
+  EXPECT_EQ(loadConfig(), kDefaultConfig);
 }
 
 // A save killed at any moment leaves either the old file or the new one, never a file that reads
@@ -380,7 +380,7 @@ TEST_F(SettingsTest, SaveKilledAtAnyMomentLeavesAGoodFile) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     Config read = loadConfig();
-    ASSERT_NE(read, defaultConfig) << "round " << round << ": " << readFile(file()).value_or("");
+    ASSERT_NE(read, kDefaultConfig) << "round " << round << ": " << readFile(file()).value_or("");
     ASSERT_GE(read.Width, 1000);
     EXPECT_EQ(read.Height, 1000);
     EXPECT_EQ(read.Zoom, 2);

@@ -24,7 +24,7 @@ TEST(LoadDocument, WithoutAFileArgumentShowsTheUsagePage) {
   for (const std::vector<std::string>& words :
        {std::vector<std::string>{"norla"}, std::vector<std::string>{}}) {
     SCOPED_TRACE(words.size());
-    Document document = loadDocument(words);
+    PageAndTitle document = loadDocument(words);
     EXPECT_EQ(document.page, errorPage("Usage: norla <file.md>"));
     EXPECT_EQ(document.title, "norla");
   }
@@ -49,7 +49,7 @@ TEST(LoadDocument, ReadFailuresNameTheOperationThePathAndTheReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    Document document = loadDocument({"norla", c.path});
+    PageAndTitle document = loadDocument({"norla", c.path});
     EXPECT_EQ(document.page, errorPage(c.message));
     EXPECT_EQ(document.title, "norla");
   }
@@ -62,7 +62,7 @@ TEST(LoadDocument, AFileWithoutReadAccessIsAReadError) {
   ::chmod(path.c_str(), 0);
   // Root reads anything, so the check runs as an unprivileged user.
   int status = runAsTestUser([&] {
-    Document document = loadDocument({"norla", path});
+    PageAndTitle document = loadDocument({"norla", path});
     bool ok = document.title == "norla" &&
               document.page ==
                   errorPage("Cannot read " + path + ": open " + path + ": permission denied");
@@ -74,7 +74,7 @@ TEST(LoadDocument, AFileWithoutReadAccessIsAReadError) {
 TEST(LoadDocument, AnAmpersandInTheMessageIsEscapedInThePage) {
   TempDir temp;
   ScopedCwd cwd(temp.path());
-  Document document = loadDocument({"norla", "R&D.md"});
+  PageAndTitle document = loadDocument({"norla", "R&D.md"});
   EXPECT_NE(document.page.find("Cannot read R&amp;D.md: open R&amp;D.md: no such file"),
             std::string::npos);
   EXPECT_EQ(document.page.find("R&D.md"), std::string::npos);
@@ -86,7 +86,7 @@ TEST(LoadDocument, ReadsTheFirstFileAndTitlesTheWindowWithItsName) {
   std::string text = "# Notes\n\nSome *text* & more.\n";
   writeFile(path, text);
   writeFile(temp / "other.md", "# Other\n");
-  Document document = loadDocument({"norla", path, temp / "other.md", temp / "missing.md"});
+  PageAndTitle document = loadDocument({"norla", path, temp / "other.md", temp / "missing.md"});
   EXPECT_EQ(document.page, page::renderMarkdown(text));
   EXPECT_NE(document.page.find("<h1 id=\"notes\">Notes</h1>"), std::string::npos);
   EXPECT_EQ(document.title, "notes.md");
@@ -95,7 +95,7 @@ TEST(LoadDocument, ReadsTheFirstFileAndTitlesTheWindowWithItsName) {
 TEST(LoadDocument, AnEmptyFileGivesAnEmptyBody) {
   TempDir temp;
   writeFile(temp / "empty.md", "");
-  Document document = loadDocument({"norla", temp / "empty.md"});
+  PageAndTitle document = loadDocument({"norla", temp / "empty.md"});
   EXPECT_EQ(document.page, page::wrap(""));
   EXPECT_EQ(document.title, "empty.md");
 }

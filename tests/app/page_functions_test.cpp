@@ -167,7 +167,7 @@ protected:
     return *writer_;
   }
 
-  void quietTimePasses() { now_ += SettingsWriter::quietTime; }
+  void quietTimePasses() { now_ += SettingsWriter::kQuietTime; }
 
   TempDir temp_;
   SettingsWriter::Clock::time_point now_{};
@@ -195,7 +195,7 @@ TEST_F(HandlerTest, ZoomCallStoresTheExactFactorAndWritesAllThreeValues) {
 }
 
 TEST_F(HandlerTest, BothHandlersShareOneRecord) {
-  Config settings = defaultConfig;
+  Config settings = kDefaultConfig;
   SettingsWriter& writer = writerFor(settings);
   platform::PageFunction saveSize = makeSaveSizeHandler(writer);
   platform::PageFunction saveZoom = makeSaveZoomHandler(writer);
@@ -254,7 +254,7 @@ TEST_F(HandlerTest, AFailedWriteStillResolvesAndKeepsTheNewValues) {
   // A file where the settings folder should be: the folder cannot be made, the write fails.
   std::filesystem::create_directories(temp_ / "config");
   writeFile(temp_ / "config/norla", "not a folder");
-  Config settings = defaultConfig;
+  Config settings = kDefaultConfig;
   SettingsWriter& writer = writerFor(settings);
   EXPECT_EQ(makeSaveSizeHandler(writer)("[1280,720]"), std::nullopt);
   quietTimePasses();

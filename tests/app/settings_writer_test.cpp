@@ -60,7 +60,7 @@ TEST_F(SettingsWriterTest, AReportAfterQuietIsWrittenAtOnce) {
   report(1.1);
   EXPECT_EQ(written_, (std::vector<Config>{{900, 1100, 1.1}}));
   EXPECT_TRUE(scheduled_.empty());
-  pass(SettingsWriter::quietTime);
+  pass(SettingsWriter::kQuietTime);
   report(1.2);
   EXPECT_EQ(written_.size(), 2u);
   EXPECT_EQ(written_.back(), (Config{900, 1100, 1.2}));
@@ -75,12 +75,12 @@ TEST_F(SettingsWriterTest, AFloodIsWrittenOncePerQuietTimeWithTheNewestValues) {
     pass(milliseconds(1));
   }
   // One write per quiet time, and never two within it.
-  const int64_t quiet = SettingsWriter::quietTime.count();
+  const int64_t quiet = SettingsWriter::kQuietTime.count();
   EXPECT_LE(written_.size(), static_cast<size_t>(10000 / quiet + 1));
   EXPECT_GE(written_.size(), static_cast<size_t>(10000 / quiet - 1));
   EXPECT_LE(scheduled_.size(), 1u);
   // The last values wait for their time, and are written then.
-  pass(SettingsWriter::quietTime);
+  pass(SettingsWriter::kQuietTime);
   EXPECT_FALSE(writer_.pending());
   EXPECT_EQ(written_.back(), (Config{11000, 1100, 1.1}));
 }
@@ -95,13 +95,13 @@ TEST_F(SettingsWriterTest, WhatIsStillWaitingIsWrittenAtClose) {
   EXPECT_EQ(written_.back(), (Config{900, 1100, 1.3}));
   // Nothing more to write: neither the close nor the timer writes again.
   writer_.flush();
-  pass(SettingsWriter::quietTime);
+  pass(SettingsWriter::kQuietTime);
   EXPECT_EQ(written_.size(), 2u);
 }
 
 TEST_F(SettingsWriterTest, NothingReportedNothingWritten) {
   writer_.flush();
-  pass(SettingsWriter::quietTime * 4);
+  pass(SettingsWriter::kQuietTime * 4);
   EXPECT_TRUE(written_.empty());
 }
 

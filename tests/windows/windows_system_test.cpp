@@ -75,7 +75,7 @@ TEST(WindowsSettings, LiveUnderAppDataAndReadBackToTheByte) {
 
   EXPECT_EQ(app::configPath(), app::windowsConfigPath(appData));
   EXPECT_EQ(fs::path(app::configPath()), file);
-  EXPECT_EQ(app::loadConfig(), app::defaultConfig);
+  EXPECT_EQ(app::loadConfig(), app::kDefaultConfig);
 
   app::saveConfig(1234, 987, 1.25);
   platform::FileContent written = platform::readWholeFile(file.string());

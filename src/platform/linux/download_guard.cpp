@@ -12,10 +12,10 @@ namespace {
 
 // Addresses the reader asked for and whose download has not started yet. A handful is plenty: the
 // oldest gives way when a reader clicks through many links that never become downloads.
-constexpr std::size_t rememberedRequests = 16;
+constexpr std::size_t kRememberedRequests = 16;
 
 // Marks a download as the reader's, on the download object itself.
-constexpr const char* readerKey = "norla-reader-download";
+constexpr const char* kReaderKey = "norla-reader-download";
 
 // The context menu's download items, and what each of them downloads.
 struct MenuDownload {
@@ -81,7 +81,7 @@ public:
 private:
   void remember(const char* address) {
     if (address == nullptr) return;
-    if (requests_.size() == rememberedRequests) requests_.erase(requests_.begin());
+    if (requests_.size() == kRememberedRequests) requests_.erase(requests_.begin());
     requests_.emplace_back(address);
   }
 
@@ -157,7 +157,7 @@ private:
     const char* address = webkit_uri_request_get_uri(webkit_download_get_request(download));
     bool reader =
         webkit_download_get_web_view(download) == guard->view_ && guard->takeRequest(address);
-    g_object_set_data(G_OBJECT(download), readerKey, GINT_TO_POINTER(reader ? 1 : 0));
+    g_object_set_data(G_OBJECT(download), kReaderKey, GINT_TO_POINTER(reader ? 1 : 0));
     // Asked again when the destination is due, so that no download gets one without the reader.
     guard->downloads_.insert(WEBKIT_DOWNLOAD(g_object_ref(download)));
     g_signal_connect(download, "decide-destination", G_CALLBACK(&onDecideDestination), guard);
@@ -168,7 +168,7 @@ private:
 
   static gboolean onDecideDestination(WebKitDownload* download, char* suggested, gpointer self) {
     auto* guard = static_cast<WebDownloadGuard*>(self);
-    if (g_object_get_data(G_OBJECT(download), readerKey) == nullptr) {
+    if (g_object_get_data(G_OBJECT(download), kReaderKey) == nullptr) {
       webkit_download_cancel(download);
       return TRUE;
     }

@@ -25,15 +25,15 @@ namespace norla::platform {
 namespace {
 
 // The client area before setSize is called: 640 x 480 as on the other platforms.
-constexpr int initialWidth = 640;
-constexpr int initialHeight = 480;
+constexpr int kInitialWidth = 640;
+constexpr int kInitialHeight = 480;
 
 // X11 carries window sides in 16 bits; a stored size beyond that is held at the limit (the window
 // manager then fits the window to the screen).
-constexpr int largestSide = 32767;
+constexpr int kLargestSide = 32767;
 
 // The address the engine gives a page loaded from a string without a base address.
-constexpr std::string_view ownPageAddress = "about:blank";
+constexpr std::string_view kOwnPageAddress = "about:blank";
 
 // True while the view shows the viewer's own page: its address is about:blank, or about:blank
 // with a fragment after an in-page link to a heading. A page reached by following a link out of
@@ -42,15 +42,15 @@ bool isOwnPage(WebKitWebView* view) {
   const char* uri = webkit_web_view_get_uri(view);
   if (uri == nullptr) return false;
   std::string_view address(uri);
-  if (address.substr(0, ownPageAddress.size()) != ownPageAddress) return false;
-  return address.size() == ownPageAddress.size() || address[ownPageAddress.size()] == '#';
+  if (address.substr(0, kOwnPageAddress.size()) != kOwnPageAddress) return false;
+  return address.size() == kOwnPageAddress.size() || address[kOwnPageAddress.size()] == '#';
 }
 
 // What document script may not do in the window: send requests of its own (fetch, XHR, beacons,
 // WebSocket, EventSource), submit forms, start workers or load plugins. Everything else, inline
 // scripts and styles and images, media and fonts from anywhere, stays allowed. The engine applies
 // it to every page the view shows, as if each page's response had carried it as a header.
-constexpr const char* contentSecurityPolicy =
+constexpr const char* kContentSecurityPolicy =
     "connect-src 'none'; form-action 'none'; worker-src 'none'; object-src 'none'";
 
 // A fresh secret per run: the injected wrappers send it with every call, and only they know it, so
@@ -100,7 +100,7 @@ std::string jsonString(std::string_view text) {
 }
 
 // The most calls that travel in one message; more wait for the next.
-constexpr int callsPerMessage = 10000;
+constexpr int kCallsPerMessage = 10000;
 
 // Defines the global function `name` at document start in the top frame of the viewer's own page.
 // The channel is taken at once, so a document that later replaces window.webkit or JSON cannot
@@ -161,7 +161,7 @@ std::string pageFunctionScript(const std::string& name, const std::string& secre
   };
   put("NAME", quoted(name));
   put("SECRET", quoted(secret));
-  put("LIMIT", std::to_string(callsPerMessage));
+  put("LIMIT", std::to_string(kCallsPerMessage));
   return script;
 }
 
@@ -182,7 +182,7 @@ public:
     webkit_settings_set_enable_developer_extras(settings, devTools ? TRUE : FALSE);
     view_ = WEBKIT_WEB_VIEW(g_object_new(
         WEBKIT_TYPE_WEB_VIEW, "network-session", session, "user-content-manager", content_,
-        "settings", settings, "default-content-security-policy", contentSecurityPolicy, nullptr));
+        "settings", settings, "default-content-security-policy", kContentSecurityPolicy, nullptr));
     g_object_unref(settings);
     g_object_unref(session);
     // The window disposes of its child before it announces its own end; this reference keeps the
@@ -193,7 +193,7 @@ public:
     // GTK owns the toplevel; the destroy handler tells when it is gone.
     window_ = GTK_WINDOW(gtk_window_new());
     gtk_window_set_title(window_, "");
-    gtk_window_set_default_size(window_, initialWidth, initialHeight);
+    gtk_window_set_default_size(window_, kInitialWidth, kInitialHeight);
     gtk_window_set_child(window_, GTK_WIDGET(view_));
     g_signal_connect(window_, "destroy", G_CALLBACK(&onDestroyed), this);
     g_signal_connect(window_, "notify::is-active", G_CALLBACK(&onActiveChanged), this);
@@ -230,8 +230,8 @@ public:
   // toplevel's smallest size then follows from its only child. So the content area (logical
   // pixels) is never smaller than asked, and the whole window, frame included, is larger still.
   void setSize(int width, int height, SizeHint hint) override {
-    width = std::clamp(width, 1, largestSide);
-    height = std::clamp(height, 1, largestSide);
+    width = std::clamp(width, 1, kLargestSide);
+    height = std::clamp(height, 1, kLargestSide);
     if (hint == SizeHint::Min) {
       gtk_widget_set_size_request(GTK_WIDGET(view_), width, height);
     } else {

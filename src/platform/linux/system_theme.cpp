@@ -12,19 +12,19 @@
 namespace norla::platform {
 namespace {
 
-constexpr const char* portalName = "org.freedesktop.portal.Desktop";
-constexpr const char* portalPath = "/org/freedesktop/portal/desktop";
-constexpr const char* settingsInterface = "org.freedesktop.portal.Settings";
-constexpr const char* appearanceNamespace = "org.freedesktop.appearance";
-constexpr const char* colorSchemeKey = "color-scheme";
-constexpr const char* gnomeInterfaceSchema = "org.gnome.desktop.interface";
+constexpr const char* kPortalName = "org.freedesktop.portal.Desktop";
+constexpr const char* kPortalPath = "/org/freedesktop/portal/desktop";
+constexpr const char* kSettingsInterface = "org.freedesktop.portal.Settings";
+constexpr const char* kAppearanceNamespace = "org.freedesktop.appearance";
+constexpr const char* kColorSchemeKey = "color-scheme";
+constexpr const char* kGnomeInterfaceSchema = "org.gnome.desktop.interface";
 
 // A portal that is installed but cannot start (no backend) would otherwise hold start-up for the
 // bus's default of 25 seconds.
-constexpr int portalTimeoutMs = 500;
+constexpr int kPortalTimeoutMs = 500;
 
 // The portal's color-scheme values: 0 no preference, 1 prefer dark, 2 prefer light.
-constexpr guint32 preferDark = 1;
+constexpr guint32 kPreferDark = 1;
 
 template <typename T, void (*Free)(T*)> struct GFree {
   void operator()(T* p) const {
@@ -65,9 +65,9 @@ std::optional<guint32> colorSchemeOf(GVariant* value) {
 
 std::optional<guint32> callPortal(GDBusConnection* bus, const char* method, GError** error) {
   VariantPtr reply(g_dbus_connection_call_sync(
-      bus, portalName, portalPath, settingsInterface, method,
-      g_variant_new("(ss)", appearanceNamespace, colorSchemeKey), G_VARIANT_TYPE("(v)"),
-      G_DBUS_CALL_FLAGS_NONE, portalTimeoutMs, nullptr, error));
+      bus, kPortalName, kPortalPath, kSettingsInterface, method,
+      g_variant_new("(ss)", kAppearanceNamespace, kColorSchemeKey), G_VARIANT_TYPE("(v)"),
+      G_DBUS_CALL_FLAGS_NONE, kPortalTimeoutMs, nullptr, error));
   if (!reply) return std::nullopt;
   VariantPtr value(g_variant_get_child_value(reply.get(), 0));
   return colorSchemeOf(value.get());
@@ -83,7 +83,7 @@ std::optional<bool> portalDark(GDBusConnection* bus) {
     scheme = callPortal(bus, "Read", nullptr);
   }
   if (!scheme) return std::nullopt;
-  return *scheme == preferDark;
+  return *scheme == kPreferDark;
 }
 
 // GNOME's interface schema, when it is installed and has the string key color-scheme. Looked up
@@ -91,9 +91,9 @@ std::optional<bool> portalDark(GDBusConnection* bus) {
 SchemaPtr gnomeInterface() {
   GSettingsSchemaSource* source = g_settings_schema_source_get_default();
   if (source == nullptr) return nullptr;
-  SchemaPtr schema(g_settings_schema_source_lookup(source, gnomeInterfaceSchema, TRUE));
-  if (!schema || !g_settings_schema_has_key(schema.get(), colorSchemeKey)) return nullptr;
-  GSettingsSchemaKey* key = g_settings_schema_get_key(schema.get(), colorSchemeKey);
+  SchemaPtr schema(g_settings_schema_source_lookup(source, kGnomeInterfaceSchema, TRUE));
+  if (!schema || !g_settings_schema_has_key(schema.get(), kColorSchemeKey)) return nullptr;
+  GSettingsSchemaKey* key = g_settings_schema_get_key(schema.get(), kColorSchemeKey);
   bool isString =
       g_variant_type_equal(g_settings_schema_key_get_value_type(key), G_VARIANT_TYPE_STRING);
   g_settings_schema_key_unref(key);
@@ -101,7 +101,7 @@ SchemaPtr gnomeInterface() {
 }
 
 bool gsettingsDark(GSettings* settings) {
-  gchar* value = g_settings_get_string(settings, colorSchemeKey);
+  gchar* value = g_settings_get_string(settings, kColorSchemeKey);
   bool dark = g_strcmp0(value, "prefer-dark") == 0;
   g_free(value);
   return dark;
@@ -136,8 +136,8 @@ public:
     bus_.reset(sessionBus());
     if (bus_) {
       subscription_ = g_dbus_connection_signal_subscribe(
-          bus_.get(), portalName, settingsInterface, "SettingChanged", portalPath,
-          appearanceNamespace, G_DBUS_SIGNAL_FLAGS_NONE, &ThemeWatch::onPortalSignal, this,
+          bus_.get(), kPortalName, kSettingsInterface, "SettingChanged", kPortalPath,
+          kAppearanceNamespace, G_DBUS_SIGNAL_FLAGS_NONE, &ThemeWatch::onPortalSignal, this,
           nullptr);
     }
     if (SchemaPtr schema = gnomeInterface()) {
@@ -158,9 +158,9 @@ private:
     GVariant* rawValue = nullptr;
     g_variant_get(parameters, "(&s&sv)", nullptr, &key, &rawValue);
     VariantPtr value(rawValue);
-    if (g_strcmp0(key, colorSchemeKey) != 0) return;
+    if (g_strcmp0(key, kColorSchemeKey) != 0) return;
     std::optional<guint32> scheme = colorSchemeOf(value.get());
-    static_cast<ThemeWatch*>(self)->changed_(scheme && *scheme == preferDark);
+    static_cast<ThemeWatch*>(self)->changed_(scheme && *scheme == kPreferDark);
   }
 
   // The portal, where there is one, speaks for the desktop; ask again rather than trust the key.
