@@ -107,8 +107,7 @@ std::vector<State> states() {
 } // namespace
 
 LexerDefinition elixir() {
-  return {
-      "Elixir", {"elixir", "ex", "exs"}, {"*.ex", "*.eex", "*.exs", "*.leex", "mix.lock"}, &states};
+  return {"Elixir", {"elixir", "ex", "exs"}, {"*.ex", "*.exs", "*.eex", "*.leex"}, &states};
 }
 
 } // namespace norla::highlight::lexers

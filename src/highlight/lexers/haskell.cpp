@@ -19,7 +19,7 @@ std::vector<State> states() {
        {
            lineBreaks(),
            // A name at the start of a line is being defined or given a type.
-           rx(R"(^(?!(?:module|import|data|type|newtype|class|instance|deriving|where|let|in|do|if|then|else|case|of|infix[lr]?|default|foreign|pattern|family)(?![\w']))()" HS_VARID
+           rx(R"(^(?!(?:module|import|data|type|newtype|class|instance|deriving|where|let|in|do|if|then|else|case|of|infix[lr]?|default|foreign|pattern|family|error|undefined)(?![\w']))()" HS_VARID
               ")",
               NameFunction),
            blanks(),

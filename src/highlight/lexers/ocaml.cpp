@@ -28,7 +28,7 @@ std::vector<State> states() {
            rx(R"(\d[\d_]*+(?:\.[\d_]*+(?:[eE][-+]?\d[\d_]*+)?|[eE][-+]?\d[\d_]*+))",
               LiteralNumberFloat),
            rx(R"(\d[\d_]*+[lLn]?)", LiteralNumberInteger),
-           lit({"()"}, NameBuiltinPseudo),
+           lit({"()", "[]", "[||]"}, NameBuiltinPseudo),
            rx(R"(([A-Z][\w']*)(?=[ \t]*\.))", NameNamespace),
            rx(R"((`)([A-Za-z][\w']*))", byGroups({Operator, NameClass})),
            rx(R"([A-Z][\w']*)", NameClass),
