@@ -49,6 +49,20 @@ const Sample kSamples[] = {
     {"markdown.md", "Markdown"},
     {"php.php", "PHP"},
     {"php_template.php", "PHP"},
+    // Functional languages and the Lisps.
+    {"haskell.hs", "Haskell"},
+    {"clojure.clj", "Clojure"},
+    {"elixir.ex", "Elixir"},
+    {"erlang.erl", "Erlang"},
+    {"ocaml.ml", "OCaml"},
+    {"fsharp.fs", "F#"},
+    {"scheme.scm", "Scheme"},
+    {"racket.rkt", "Racket"},
+    {"common_lisp.lisp", "Common Lisp"},
+    {"emacs_lisp.el", "EmacsLisp"},
+    {"elm.elm", "Elm"},
+    {"nix.nix", "Nix"},
+    {"prolog.pro", "Prolog"},
 };
 
 fs::path goldenDir() {
@@ -241,6 +255,11 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"Bash", "cat <<-'EOF'\n", "echo $a `b` # c\n", TokenType::LiteralStringHeredoc},
       {"PHP", "<?php $a = <<<X\n", "echo 'b'; /* c */ // d\n", TokenType::LiteralStringHeredoc},
       {"PHP", "<?php $a = <<<'X'\n", "echo $b; {$c}\n", TokenType::LiteralStringHeredoc},
+      {"Haskell", "{-", "x = 1 -- y {- z\n", TokenType::CommentMultiline},
+      {"OCaml", "(*", "let x = \"s\" in 1 (* y\n", TokenType::Comment},
+      {"Racket", "#|", "(define x \"s\") ; c #|\n", TokenType::CommentMultiline},
+      {"Elixir", "@doc \"\"\"\n", "def f, do: 'a' # b\n", TokenType::LiteralStringHeredoc},
+      {"Nix", "''", "x = \"a\"; # b\n", TokenType::LiteralString},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lexer) + ": " + std::string(c.open));
@@ -337,6 +356,19 @@ const Pathological kPathological[] = {
     {" ", "PHP", "<?php use a"},
     // Dollar quotes whose tags never repeat, so none is closed.
     {"$t%$ ", "SQL"},
+    // Nested comments never closed, sigils and strings never closed.
+    {"{-", "Haskell"},
+    {"{-", "Elm"},
+    {"(*", "OCaml"},
+    {"(*", "F#"},
+    {"#|", "Racket"},
+    {"#|", "Common Lisp"},
+    {"~s(", "Elixir"},
+    {"~r/", "Elixir"},
+    {"#{\"", "Elixir"},
+    {"''${", "Nix"},
+    {"a.", "Nix"},
+    {"'a'", "Prolog"},
 };
 
 std::string build(const Pathological& row, std::size_t size) {

@@ -31,6 +31,20 @@ LexerDefinition dockerfile();
 LexerDefinition makefile();
 LexerDefinition markdown();
 LexerDefinition php();
+// Functional languages and the Lisps.
+LexerDefinition haskell();
+LexerDefinition clojure();
+LexerDefinition scheme();
+LexerDefinition racket();
+LexerDefinition commonLisp();
+LexerDefinition emacsLisp();
+LexerDefinition elixir();
+LexerDefinition erlang();
+LexerDefinition ocaml();
+LexerDefinition fsharp();
+LexerDefinition elm();
+LexerDefinition nix();
+LexerDefinition prolog();
 
 // Registry order: on equal file-name priority, the earlier lexer wins.
 // clang-format off
@@ -60,6 +74,20 @@ inline constexpr LexerDefinition (*kAll[])() = {
     &makefile,
     &markdown,
     &php,
+    // Functional languages and the Lisps.
+    &haskell,
+    &clojure,
+    &scheme,
+    &racket,
+    &commonLisp,
+    &emacsLisp,
+    &elixir,
+    &erlang,
+    &ocaml,
+    &fsharp,
+    &elm,
+    &nix,
+    &prolog,
 };
 // clang-format on
 

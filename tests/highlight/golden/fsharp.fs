@@ -1,0 +1,14 @@
+module Demo.Shapes
+open System
+/// A documented type.
+type Shape =
+    | Circle of radius: float
+    | Rect of w: float * h: float
+    member this.Area = match this with Circle r -> Math.PI * r * r | Rect (w, h) -> w * h
+(* block (* nested *) comment *)
+[<EntryPoint>]
+let main argv =
+    let xs = [| 1; 2; 0x1F; 10L |] |> Array.map (fun x -> x + 1)
+    printfn "%d items %s" xs.Length @"C:\path" // comment
+    let s = $"""{xs.Length} "quoted" """
+    0
