@@ -49,6 +49,19 @@ const Sample kSamples[] = {
     {"markdown.md", "Markdown"},
     {"php.php", "PHP"},
     {"php_template.php", "PHP"},
+    // Group lexA: shells, scripting and text-processing languages.
+    {"powershell.ps1", "PowerShell"},
+    {"batch.bat", "Batchfile"},
+    {"ruby.rb", "Ruby"},
+    {"perl.pl", "Perl"},
+    {"lua.lua", "Lua"},
+    {"r.R", "R"},
+    {"fish.fish", "Fish"},
+    {"awk.awk", "Awk"},
+    {"sed.sed", "Sed"},
+    {"python_console.pycon", "Python Console"},
+    {"tcl.tcl", "Tcl"},
+    {"julia.jl", "Julia"},
 };
 
 fs::path goldenDir() {

@@ -31,6 +31,19 @@ LexerDefinition dockerfile();
 LexerDefinition makefile();
 LexerDefinition markdown();
 LexerDefinition php();
+// Group lexA: shells, scripting and text-processing languages.
+LexerDefinition powershell();
+LexerDefinition batch();
+LexerDefinition ruby();
+LexerDefinition perl();
+LexerDefinition lua();
+LexerDefinition r();
+LexerDefinition fish();
+LexerDefinition awk();
+LexerDefinition sed();
+LexerDefinition pythonConsole();
+LexerDefinition tcl();
+LexerDefinition julia();
 
 // Registry order: on equal file-name priority, the earlier lexer wins.
 // clang-format off
@@ -60,6 +73,19 @@ inline constexpr LexerDefinition (*kAll[])() = {
     &makefile,
     &markdown,
     &php,
+    // Group lexA: shells, scripting and text-processing languages.
+    &powershell,
+    &batch,
+    &ruby,
+    &perl,
+    &lua,
+    &r,
+    &fish,
+    &awk,
+    &sed,
+    &pythonConsole,
+    &tcl,
+    &julia,
 };
 // clang-format on
 
