@@ -62,6 +62,8 @@ const Sample kSamples[] = {
     {"python_console.pycon", "Python Console"},
     {"tcl.tcl", "Tcl"},
     {"julia.jl", "Julia"},
+    {"coffeescript.coffee", "CoffeeScript"},
+    {"crystal.cr", "Crystal"},
 };
 
 fs::path goldenDir() {

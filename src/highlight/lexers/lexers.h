@@ -44,6 +44,8 @@ LexerDefinition sed();
 LexerDefinition pythonConsole();
 LexerDefinition tcl();
 LexerDefinition julia();
+LexerDefinition coffeescript();
+LexerDefinition crystal();
 
 // Registry order: on equal file-name priority, the earlier lexer wins.
 // clang-format off
@@ -86,6 +88,8 @@ inline constexpr LexerDefinition (*kAll[])() = {
     &pythonConsole,
     &tcl,
     &julia,
+    &coffeescript,
+    &crystal,
 };
 // clang-format on
 

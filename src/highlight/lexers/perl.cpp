@@ -13,7 +13,7 @@ namespace {
 
 using enum TokenType;
 
-#define REGEX_START R"((?:(?<![\w)\]}"'`$@% ])/|(?<= )/(?![ =]))(?!/))"
+#define REGEX_START R"((?:(?<![\w)\]}"'`$@% /])/|(?<= )/(?![ =]))(?!/))"
 #define NOT_AFTER_NAME R"((?<![\w$@%&>:-]))"
 
 std::vector<State> states() {

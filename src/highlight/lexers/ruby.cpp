@@ -13,7 +13,7 @@ using enum TokenType;
 
 // A '/' opens a regular expression when no operand stands just before it,
 // or after a blank when no blank or '=' follows (`split /,/`, not `a / b`).
-#define REGEX_START R"((?:(?<![\w)\]}"'` ])/|(?<= )/(?![ =]))(?!/))"
+#define REGEX_START R"((?:(?<![\w)\]}"'` /])/|(?<= )/(?![ =]))(?!/))"
 
 std::vector<State> states() {
   return {
