@@ -72,7 +72,7 @@ std::vector<State> states() {
 } // namespace
 
 LexerDefinition fish() {
-  return {"Fish", {"fish", "fishshell"}, {"*.fish", "*.load"}, &states};
+  return {"Fish", {"fish", "fishshell"}, {"*.fish"}, &states};
 }
 
 } // namespace norla::highlight::lexers

@@ -44,6 +44,8 @@ std::vector<State> states() {
                .withChars(ByteSet::of("a-zA-Z_:") | kNonAscii,
                           ByteSet::of("a-zA-Z0-9_:.-") | kNonAscii)
                .then(Push{"arguments"}),
+           // A closer with no opener (the one it closes is handled by the state below).
+           lit({"}", "]"}, Keyword),
            otherwise(Push{"arguments"}),
        }},
       {"arguments",
