@@ -41,6 +41,8 @@ std::vector<State> states() {
            rx(R"(0[xX][0-9a-fA-F]++[lLuU]*+(?:[kKmMgGtTpP][bB])?)", LiteralNumberHex),
            rx(R"((?:\d++(?:\.(?!\.)\d*+)?|\.\d++)(?:[eE][+-]?\d++)?[dDlLuUsSyYnN]*+(?:[kKmMgGtTpP][bB])?)",
               LiteralNumber),
+           // Commands are named Verb-Noun.
+           rx(R"([A-Za-z]+-[A-Za-z][\w]*)", NameBuiltin),
            wordTable({{Keyword, {"begin",        "break",   "catch",   "class",   "clean",
                                  "continue",     "data",    "define",  "do",      "dynamicparam",
                                  "else",         "elseif",  "end",     "enum",    "exit",
@@ -53,8 +55,6 @@ std::vector<State> states() {
                      std::nullopt)
                .ignoreCase()
                .withChars(kIdentStart, kIdentRest),
-           // Commands are named Verb-Noun.
-           rx(R"([A-Za-z]+-[A-Za-z][\w]*)", NameBuiltin),
            rx(NORLA_IDENTIFIER, Name),
            lit({"::", "..", "++", "--", "+=", "-=", "*=", "/=", "%=", "&&", "||", "2>&1",
                 "(",  ")",  "{",  "}",  "[",  "]",  ",",  ";",  ".",  ":",  "=",  "+",
