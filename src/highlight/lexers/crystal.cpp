@@ -7,6 +7,7 @@
 // convention for Crystal has it.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
+#include "highlight/lexers/ruby_family.h"
 
 namespace norla::highlight::lexers {
 namespace {
@@ -16,8 +17,12 @@ using enum TokenType;
 #define REGEX_START R"((?:(?<![\w)\]}"'` /])/|(?<= )/(?![ =]))(?!/))"
 #define NAME R"([A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}]*)"
 
+// One backslash escape in a double-quoted string.
+constexpr std::string_view kEscape =
+    R"(\\(?:[0-7]{1,3}|x[0-9a-fA-F]{1,2}|u\{[0-9a-fA-F ]*\}|u[0-9a-fA-F]{4}|[\s\S]))";
+
 std::vector<State> states() {
-  return {
+  std::vector<State> out = {
       {"root",
        {
            whitespace(),
@@ -154,33 +159,14 @@ std::vector<State> states() {
            lit({"(", ")", "[", "]", "{", "}", ",", ";"}, Punctuation),
            rx(R"([\s\S])", Text),
        }},
-      {"interpolated",
-       {
-           lit({"#{"}, LiteralStringInterpol, Push{"interpolation"}),
-           rx(R"(\\(?:[0-7]{1,3}|x[0-9a-fA-F]{1,2}|u\{[0-9a-fA-F ]*\}|u[0-9a-fA-F]{4}|[\s\S]))",
-              LiteralStringEscape),
-       }},
-      {"interpolation",
-       {lit({"}"}, LiteralStringInterpol, Pop{}), lit({"{"}, Punctuation, Push{"braces"}),
-        include("root")}},
-      {"braces",
-       {lit({"}"}, Punctuation, Pop{}), lit({"{"}, Punctuation, Push{"braces"}), include("root")}},
       {"macro",
        {lit({"}}", "%}"}, LiteralStringInterpol, Pop{}), lit({"{"}, Punctuation, Push{"braces"}),
         include("root")}},
       {"annotation", {lit({"]"}, NameDecorator, Pop{}), include("root")}},
-      {"dstring",
-       {rx(R"([^"\\#]+)", LiteralStringDouble), include("interpolated"),
-        lit({"\""}, LiteralStringDouble, Pop{}), lit({"#"}, LiteralStringDouble)}},
-      {"backtick",
-       {rx(R"([^`\\#]+)", LiteralStringBacktick), include("interpolated"),
-        lit({"`"}, LiteralStringBacktick, Pop{}), lit({"#"}, LiteralStringBacktick)}},
-      {"regex",
-       {rx(R"([^/\\#]+)", LiteralStringRegex),
-        lit({"#{"}, LiteralStringInterpol, Push{"interpolation"}),
-        rx(R"(\\[\s\S]?)", LiteralStringRegex), rx(R"(/[imx]*)", LiteralStringRegex, Pop{}),
-        lit({"#"}, LiteralStringRegex)}},
   };
+  for (State& state : rubyFamilyStringStates(kEscape, R"(/[imx]*)"))
+    out.push_back(std::move(state));
+  return out;
 }
 
 #undef REGEX_START

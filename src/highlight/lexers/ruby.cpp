@@ -5,6 +5,7 @@
 // and __END__ data.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
+#include "highlight/lexers/ruby_family.h"
 
 namespace norla::highlight::lexers {
 namespace {
@@ -15,8 +16,12 @@ using enum TokenType;
 // or after a blank when no blank or '=' follows (`split /,/`, not `a / b`).
 #define REGEX_START R"((?:(?<![\w)\]}"'` /])/|(?<= )/(?![ =]))(?!/))"
 
+// One backslash escape in a double-quoted string.
+constexpr std::string_view kEscape =
+    R"(\\(?:[0-7]{1,3}|x[0-9a-fA-F]{1,2}|u\{[0-9a-fA-F ]*\}|u[0-9a-fA-F]{4}|c.|C-.|M-.|[\s\S]))";
+
 std::vector<State> states() {
-  return {
+  std::vector<State> out = {
       {"root",
        {
            whitespace(),
@@ -167,29 +172,6 @@ std::vector<State> states() {
       {"embdoc",
        {rx(R"(^=end[^\n]*)", CommentMultiline, Pop{}), rx(R"([^\n]*\n)", CommentMultiline),
         rx(R"([^\n]+)", CommentMultiline)}},
-      {"interpolated",
-       {
-           lit({"#{"}, LiteralStringInterpol, Push{"interpolation"}),
-           rx(R"(#[@$][\w\x{80}-\x{10FFFF}]+)", LiteralStringInterpol),
-           rx(R"(\\(?:[0-7]{1,3}|x[0-9a-fA-F]{1,2}|u\{[0-9a-fA-F ]*\}|u[0-9a-fA-F]{4}|c.|C-.|M-.|[\s\S]))",
-              LiteralStringEscape),
-       }},
-      {"interpolation",
-       {lit({"}"}, LiteralStringInterpol, Pop{}), lit({"{"}, Punctuation, Push{"braces"}),
-        include("root")}},
-      {"braces",
-       {lit({"}"}, Punctuation, Pop{}), lit({"{"}, Punctuation, Push{"braces"}), include("root")}},
-      {"dstring",
-       {rx(R"([^"\\#]+)", LiteralStringDouble), include("interpolated"),
-        lit({"\""}, LiteralStringDouble, Pop{}), lit({"#"}, LiteralStringDouble)}},
-      {"backtick",
-       {rx(R"([^`\\#]+)", LiteralStringBacktick), include("interpolated"),
-        lit({"`"}, LiteralStringBacktick, Pop{}), lit({"#"}, LiteralStringBacktick)}},
-      {"regex",
-       {rx(R"([^/\\#]+)", LiteralStringRegex),
-        lit({"#{"}, LiteralStringInterpol, Push{"interpolation"}),
-        rx(R"(\\[\s\S])", LiteralStringRegex), rx(R"(/[mixounse]*)", LiteralStringRegex, Pop{}),
-        lit({"#"}, LiteralStringRegex)}},
       // %w[...] and its kin: bracket pairs nest, any other delimiter closes at once.
       {"percent",
        {
@@ -220,6 +202,9 @@ std::vector<State> states() {
         lit({"<"}, LiteralStringOther, Push{"pct-angle"}), lit({">"}, LiteralStringOther, Pop{}),
         lit({"\\"}, LiteralStringOther)}},
   };
+  for (State& state : rubyFamilyStringStates(kEscape, R"(/[mixounse]*)"))
+    out.push_back(std::move(state));
+  return out;
 }
 
 #undef REGEX_START
