@@ -63,7 +63,7 @@ def lexer_table():
     for source in folder.glob("*.cpp"):
         text = source.read_text(encoding="utf-8")
         for match in re.finditer(
-                r"LexerDefinition (\w+)\(\) \{\s*return \{\"([^\"]+)\",\s*\{([^}]*)\},\s*"
+                r"LexerDefinition (\w+)\(\) \{\s*return \{\s*\"([^\"]+)\",\s*\{([^}]*)\},\s*"
                 r"\{([^}]*)\},\s*&\w+(?:,\s*\{[^}]*\},\s*(-?\d+))?", text):
             function, name, aliases, patterns, priority = match.groups()
             definitions[function] = (name, strings(aliases), strings(patterns), int(priority or 0))

@@ -63,6 +63,21 @@ const Sample kSamples[] = {
     {"elm.elm", "Elm"},
     {"nix.nix", "Nix"},
     {"prolog.pro", "Prolog"},
+    // Group lexA: shells, scripting and text-processing languages.
+    {"powershell.ps1", "PowerShell"},
+    {"batch.bat", "Batchfile"},
+    {"ruby.rb", "Ruby"},
+    {"perl.pl", "Perl"},
+    {"lua.lua", "Lua"},
+    {"r.R", "R"},
+    {"fish.fish", "Fish"},
+    {"awk.awk", "Awk"},
+    {"sed.sed", "Sed"},
+    {"python_console.pycon", "Python Console"},
+    {"tcl.tcl", "Tcl"},
+    {"julia.jl", "Julia"},
+    {"coffeescript.coffee", "CoffeeScript"},
+    {"crystal.cr", "Crystal"},
 };
 
 fs::path goldenDir() {

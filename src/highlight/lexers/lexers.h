@@ -45,6 +45,21 @@ LexerDefinition fsharp();
 LexerDefinition elm();
 LexerDefinition nix();
 LexerDefinition prolog();
+// Group lexA: shells, scripting and text-processing languages.
+LexerDefinition powershell();
+LexerDefinition batch();
+LexerDefinition ruby();
+LexerDefinition perl();
+LexerDefinition lua();
+LexerDefinition r();
+LexerDefinition fish();
+LexerDefinition awk();
+LexerDefinition sed();
+LexerDefinition pythonConsole();
+LexerDefinition tcl();
+LexerDefinition julia();
+LexerDefinition coffeescript();
+LexerDefinition crystal();
 
 // Registry order: on equal file-name priority, the earlier lexer wins.
 // clang-format off
@@ -88,6 +103,21 @@ inline constexpr LexerDefinition (*kAll[])() = {
     &elm,
     &nix,
     &prolog,
+    // Group lexA: shells, scripting and text-processing languages.
+    &powershell,
+    &batch,
+    &ruby,
+    &perl,
+    &lua,
+    &r,
+    &fish,
+    &awk,
+    &sed,
+    &pythonConsole,
+    &tcl,
+    &julia,
+    &coffeescript,
+    &crystal,
 };
 // clang-format on
 
