@@ -35,8 +35,9 @@ State stringState(std::string_view name, std::string_view closer, TokenType type
 } // namespace
 
 std::vector<State> braceFamilyStates(const BraceDialect& d) {
-  std::vector<Rule> root = {lineBreaks(), blanks()};
+  std::vector<Rule> root = {lineBreaks()};
   append(root, d.leading);
+  root.push_back(blanks());
   append(root, {lineComment("//"), cBlockComment()});
   if (!d.extraLineComment.empty()) root.push_back(lineComment(d.extraLineComment));
   if (d.annotations) {
@@ -45,7 +46,7 @@ std::vector<State> braceFamilyStates(const BraceDialect& d) {
   if (!d.namespaceKeywords.empty()) {
     root.push_back(rx(keep("(" + std::string(d.namespaceKeywords) +
                            ")([ \\t]+)(" NORLA_DOTTED_IDENTIFIER "(?:\\.\\*)?)"),
-                      byGroups({KeywordNamespace, Text, NameNamespace})));
+                      byGroups({d.namespaceKeywordType, Text, NameNamespace})));
   }
   if (!d.classKeywords.empty()) {
     root.push_back(rx(keep("(" + std::string(d.classKeywords) + ")([ \\t]+)(" NORLA_IDENTIFIER ")"),
@@ -55,12 +56,17 @@ std::vector<State> braceFamilyStates(const BraceDialect& d) {
     // fun name, fun <T> name, fun Type.name (the last part is the name).
     root.push_back(rx(keep("(" + std::string(d.functionKeywords) +
                            ")([ \\t]+)((?:<[^>\\n]{0,80}>[ \\t]*)?(?:" NORLA_IDENTIFIER
-                           "\\.)*)(" NORLA_IDENTIFIER ")"),
+                           "(?:<[^<>\\n]{0,80}>)?\\??\\.)*)(" NORLA_IDENTIFIER ")"),
                       byGroups({d.functionKeywordType, Text, usingState("root"), NameFunction})));
   }
+  if (!d.variableKeywords.empty()) {
+    root.push_back(
+        rx(keep("(" + std::string(d.variableKeywords) + ")([ \\t]+)(" NORLA_IDENTIFIER ")"),
+           byGroups({KeywordDeclaration, Text, NameVariable})));
+  }
   bool interpolates = !d.interpolation.empty();
-  if (d.tripleQuotedStrings) root.push_back(lit({R"(""")"}, LiteralStringDouble, Push{"triple"}));
-  root.push_back(lit({"\""}, LiteralStringDouble, Push{"string"}));
+  if (d.tripleQuotedStrings) root.push_back(lit({R"(""")"}, d.doubleStringType, Push{"triple"}));
+  root.push_back(lit({"\""}, d.doubleStringType, Push{"string"}));
   if (d.singleQuotedStrings) {
     if (d.tripleQuotedStrings)
       root.push_back(lit({"'''"}, LiteralStringSingle, Push{"triple-single"}));
@@ -75,18 +81,18 @@ std::vector<State> braceFamilyStates(const BraceDialect& d) {
     root.push_back(rx(R"(`[^`\n]*`)", Name));
   }
   root.push_back(include("numbers"));
-  root.push_back(rx(R"((\.)()" NORLA_IDENTIFIER ")", byGroups({Punctuation, Name})));
+  root.push_back(rx(R"((\.)()" NORLA_IDENTIFIER ")", byGroups({d.punctuationType, d.memberType})));
   root.push_back(wordTable(d.words, d.otherNames));
   root.push_back(rx(
       R"(\.\.\.|\.\.<|\.\.|->|=>|::|\?\.|\?:|!!|\+\+|--|&&|\|\||<<=|>>=|===|!==|[-+*/%&|^!=<>]=|[-+*/%&|^~!=<>?:])",
       Operator));
-  root.push_back(
-      lit({"(", ")", "[", "]", "{", "}", ",", ";", ".", "#", "@", "$", "\\"}, Punctuation));
+  root.push_back(lit({"(", ")", "[", "]", "{", "}", ",", ";", ".", ":", "#", "@", "$", "\\"},
+                     d.punctuationType));
 
   std::vector<State> states = {{"root", std::move(root)}, {"numbers", numbers(d.numbers)}};
-  states.push_back(stringState("string", "\"", LiteralStringDouble, d, false, true));
+  states.push_back(stringState("string", "\"", d.doubleStringType, d, false, true));
   if (d.tripleQuotedStrings) {
-    states.push_back(stringState("triple", R"(""")", LiteralStringDouble, d, true, true));
+    states.push_back(stringState("triple", R"(""")", d.doubleStringType, d, true, true));
   }
   if (d.singleQuotedStrings) {
     states.push_back(stringState("single", "'", LiteralStringSingle, d, false, true));

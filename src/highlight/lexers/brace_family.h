@@ -39,6 +39,14 @@ struct BraceDialect {
   std::string_view escape =
       R"(\\(?:[btnfr0'"\\$]|u[0-9a-fA-F]{4}|u\{[0-9a-fA-F]{1,8}\}|x[0-9a-fA-F]{2}))";
   NumberSyntax numbers;
+  // The class of a name after '.', of "..." strings, of the namespace
+  // keywords and of brackets and separators.
+  TokenType memberType = TokenType::Name;
+  TokenType doubleStringType = TokenType::LiteralStringDouble;
+  TokenType namespaceKeywordType = TokenType::KeywordNamespace;
+  TokenType punctuationType = TokenType::Punctuation;
+  // Keywords after which a variable is declared ("val|var").
+  std::string_view variableKeywords;
 };
 
 std::vector<State> braceFamilyStates(const BraceDialect& dialect);

@@ -66,12 +66,13 @@ Rule cFunctionDefinition() {
 
 std::vector<Rule> objectiveCRules() {
   return {
-      rx(R"((@)("))", byGroups({LiteralStringDouble, LiteralStringDouble}), Push{"string"}),
+      rx(R"(@"(?:[^"\\\n]|\\[^\n])*+"?)", LiteralString),
+      rx(R"((?:NS|UI|CG|CF|CA|RCT)[A-Z]\w*)", NameBuiltinPseudo),
       rx(R"((@(?:interface|implementation|protocol|class))([ \t]+)()" NORLA_IDENTIFIER ")",
          byGroups({Keyword, Text, NameClass})),
       rx(R"(@(?:end|property|synthesize|dynamic|selector|encode|optional|required|public|private|protected|package|try|catch|finally|throw|synchronized|autoreleasepool|import|available|compatibility_alias|defs)\b)",
          Keyword),
-      rx(R"(@(?=[\[{(\d]))", Punctuation),
+      rx(R"(@(?=[\[{(\dA-Za-z]))", Punctuation),
       // - (void)name or + (instancetype)name: at a line start.
       rx(R"(^([-+])([ \t]*)(\([^()\n]*(?:\([^()\n]*\)[^()\n]*)*\))?([ \t]*)()" NORLA_IDENTIFIER ")",
          byGroups({Punctuation, Text, usingState("root"), Text, NameFunction})),
@@ -80,15 +81,37 @@ std::vector<Rule> objectiveCRules() {
 
 std::vector<WordGroup> objectiveCWords() {
   return {
-      {Keyword, {"self",     "super",     "in",       "out",       "inout",
-                 "oneway",   "bycopy",    "byref",    "nonatomic", "atomic",
-                 "strong",   "weak",      "assign",   "copy",      "retain",
-                 "readonly", "readwrite", "nullable", "nonnull",   "_Nullable",
-                 "_Nonnull", "__weak",    "__strong", "__block",   "__unsafe_unretained",
-                 "__kindof", "getter",    "setter"}},
+      {NameBuiltin, {"self", "super", "nil", "Nil"}},
+      {Keyword,
+       {"in",
+        "out",
+        "inout",
+        "oneway",
+        "bycopy",
+        "byref",
+        "nonatomic",
+        "atomic",
+        "strong",
+        "weak",
+        "assign",
+        "copy",
+        "retain",
+        "readonly",
+        "readwrite",
+        "nullable",
+        "nonnull",
+        "_Nullable",
+        "_Nonnull",
+        "__weak",
+        "__strong",
+        "__block",
+        "__unsafe_unretained",
+        "__kindof",
+        "getter",
+        "setter"}},
       {KeywordType,
-       {"id", "BOOL", "SEL", "IMP", "Class", "instancetype", "NSInteger", "NSUInteger", "CGFloat"}},
-      {KeywordConstant, {"YES", "NO", "nil", "Nil"}},
+       {"id", "BOOL", "SEL", "IMP", "Class", "instancetype", "NSInteger", "NSUInteger"}},
+      {KeywordConstant, {"YES", "NO"}},
   };
 }
 

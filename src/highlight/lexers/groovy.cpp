@@ -19,20 +19,30 @@ std::vector<State> states() {
       {KeywordDeclaration,
        {"abstract", "class", "enum", "final", "interface", "native", "private", "protected",
         "public", "static", "strictfp", "synchronized", "transient", "volatile", "trait", "record",
-        "def", "var"}},
+        "var"}},
       {KeywordNamespace, {"package", "import"}},
-      {KeywordType, {"boolean", "byte", "char", "double", "float", "int", "long", "short", "void"}},
+      {KeywordType,
+       {"boolean", "byte", "char", "double", "float", "int", "long", "short", "void", "def"}},
       {KeywordConstant, {"true", "false", "null"}},
   };
-  d.leading = {rx(R"(\A#![^\n]*)", CommentHashbang),
-               rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)[fFdDgG])",
-                  LiteralNumberFloat)};
+  d.leading = {
+      rx(R"(\A#![^\n]*)", CommentHashbang),
+      // A method declaration (Type name( or def name(), a Gradle task name(.
+      rx(R"(^([ \t]*)((?:(?!(?:if|while|for|switch|return|new|throw|catch|else|assert)\b))" NORLA_IDENTIFIER
+         R"((?:<[^<>\n]{0,80}>)?(?:\[\])*[ \t]+)+)()" NORLA_IDENTIFIER R"()(?=[ \t]*\())",
+         byGroups({Text, usingState("root"), NameFunction})),
+      // Named arguments and map keys: name: value.
+      rx(R"(()" NORLA_IDENTIFIER R"()(:)(?![:/]))", byGroups({NameLabel, NameLabel})),
+      rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)[fFdDgG])",
+         LiteralNumberFloat)};
   d.classKeywords = "class|interface|enum|trait|record";
   d.classKeywordType = KeywordDeclaration;
   d.namespaceKeywords = "package|import";
   d.singleQuotedStrings = true;
   d.tripleQuotedStrings = true;
   d.interpolation = "$";
+  d.memberType = NameAttribute;
+  d.punctuationType = Operator;
   d.numbers = {.separator = "_", .prefixedSuffix = "[lLgGiI]?", .longSuffix = "[lLgGiI]"};
   return braceFamilyStates(d);
 }

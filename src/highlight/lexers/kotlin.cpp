@@ -13,10 +13,11 @@ using enum TokenType;
 std::vector<State> states() {
   BraceDialect d;
   d.words = {
-      {Keyword,
-       {"as",     "break", "continue", "do",    "else", "for",   "if",          "in",    "is",
-        "return", "super", "this",     "throw", "try",  "catch", "finally",     "when",  "while",
-        "typeof", "by",    "where",    "get",   "set",  "init",  "constructor", "field", "it"}},
+      {Keyword, {"as",    "break",   "continue", "do",          "else",   "for",     "if",
+                 "in",    "is",      "return",   "super",       "this",   "throw",   "try",
+                 "catch", "finally", "when",     "while",       "typeof", "by",      "where",
+                 "get",   "set",     "init",     "constructor", "field",  "package", "import"}},
+      {NameBuiltin, {"it"}},
       {KeywordDeclaration,
        {"fun",      "val",       "var",        "class",     "interface", "object",      "typealias",
         "abstract", "actual",    "annotation", "companion", "const",     "crossinline", "data",
@@ -24,7 +25,6 @@ std::vector<State> states() {
         "internal", "lateinit",  "noinline",   "open",      "operator",  "out",         "override",
         "private",  "protected", "public",     "reified",   "sealed",    "suspend",     "tailrec",
         "vararg",   "value"}},
-      {KeywordNamespace, {"package", "import"}},
       {KeywordConstant, {"true", "false", "null"}},
       {KeywordType,
        {"Boolean", "Byte", "Char", "Double", "Float", "Int", "Long", "Short", "String", "Unit",
@@ -35,6 +35,10 @@ std::vector<State> states() {
   d.functionKeywords = "fun";
   d.functionKeywordType = KeywordDeclaration;
   d.namespaceKeywords = "package|import";
+  d.namespaceKeywordType = Keyword;
+  d.variableKeywords = "val|var";
+  d.memberType = NameAttribute;
+  d.doubleStringType = LiteralString;
   d.tripleQuotedStrings = true;
   d.interpolation = "$";
   d.numbers = {.separator = "_", .prefixedSuffix = "[uU]?[lL]?", .longSuffix = "[uU]?L|[uU]"};

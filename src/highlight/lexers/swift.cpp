@@ -62,8 +62,8 @@ std::vector<State> states() {
         "weak"}},
       {KeywordNamespace, {"import"}},
       {KeywordConstant, {"true", "false", "nil"}},
-      {NameBuiltinPseudo, {"self", "Self"}},
-      {KeywordType,
+      {KeywordConstant, {"self", "Self"}},
+      {NameBuiltin,
        {"Any",    "AnyObject", "Bool",  "Character",  "Double", "Float",    "Int",    "Int8",
         "Int16",  "Int32",     "Int64", "UInt",       "UInt8",  "UInt16",   "UInt32", "UInt64",
         "String", "Void",      "Array", "Dictionary", "Set",    "Optional", "Error",  "Never"}},
@@ -78,6 +78,8 @@ std::vector<State> states() {
   d.functionKeywords = "func";
   d.functionKeywordType = KeywordDeclaration;
   d.namespaceKeywords = "import";
+  d.variableKeywords = "let|var";
+  d.doubleStringType = LiteralString;
   d.tripleQuotedStrings = true;
   d.interpolation = "\\(";
   d.escape = R"(\\(?:[0\\tnr"']|u\{[0-9a-fA-F]{1,8}\}))";
