@@ -33,6 +33,10 @@ std::vector<State> states() {
               byGroups({KeywordDeclaration, Text, KeywordType})),
            rx(R"((?i:(end))(\s+)(?!(?i:if|loop|case|record|select|return)\b)([\w.]+)(?=\s*;))",
               byGroups({KeywordReserved, Text, NameFunction})),
+           // A declared object or parameter: Name : Type (not :=).
+           rx(R"((?!(?i:when|others|begin|is|then|else|loop|do|record|private)\b))" NORLA_IDENTIFIER
+              R"((?=[ \t]*:(?!=)))",
+              NameVariable),
            wordTable(
                {
                    {KeywordReserved,

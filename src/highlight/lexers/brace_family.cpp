@@ -84,7 +84,7 @@ std::vector<State> braceFamilyStates(const BraceDialect& d) {
   root.push_back(rx(R"((\.)()" NORLA_IDENTIFIER ")", byGroups({d.punctuationType, d.memberType})));
   root.push_back(wordTable(d.words, d.otherNames));
   root.push_back(rx(
-      R"(\.\.\.|\.\.<|\.\.|->|=>|::|\?\.|\?:|!!|\+\+|--|&&|\|\||<<=|>>=|===|!==|[-+*/%&|^!=<>]=|[-+*/%&|^~!=<>?:])",
+      R"(\.\.\.|\.\.<|\.\.|->|=>|::|\?\.|\?:|!!|\+\+|--|&&|\|\||<<=|>>=|===|!==|[-+*/%&|^!=<>]=|[-+*/%&|^~!=<>?])",
       Operator));
   root.push_back(lit({"(", ")", "[", "]", "{", "}", ",", ";", ".", ":", "#", "@", "$", "\\"},
                      d.punctuationType));

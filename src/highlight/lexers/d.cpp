@@ -90,10 +90,12 @@ std::vector<State> states() {
         "__parameters"}},
       {KeywordNamespace, {"module", "import"}},
       {KeywordType,
-       {"bool",   "byte",    "ubyte",   "short",  "ushort",   "int",   "uint",   "long",
-        "ulong",  "cent",    "ucent",   "float",  "double",   "real",  "ifloat", "idouble",
-        "ireal",  "cfloat",  "cdouble", "creal",  "char",     "wchar", "dchar",  "void",
-        "string", "wstring", "dstring", "size_t", "ptrdiff_t"}},
+       {
+           "bool",  "byte",   "ubyte",   "short", "ushort", "int",   "uint",   "long",
+           "ulong", "cent",   "ucent",   "float", "double", "real",  "ifloat", "idouble",
+           "ireal", "cfloat", "cdouble", "creal", "char",   "wchar", "dchar",  "void",
+       }},
+      {NameBuiltin, {"string", "wstring", "dstring", "size_t", "ptrdiff_t"}},
       {KeywordConstant, {"true", "false", "null"}},
       {KeywordPseudo,
        {"__FILE__", "__FILE_FULL_PATH__", "__MODULE__", "__LINE__", "__FUNCTION__",
@@ -105,9 +107,9 @@ std::vector<State> states() {
       rx(R"(r"[^"]*"|x"[^"]*")", LiteralString),
       rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)(?:[fFL]i?|i))",
          LiteralNumberFloat),
-      rx(R"(^([ \t]*)((?:(?:static|final|override|abstract|private|public|protected|package|export|extern|pure|nothrow|const|immutable|shared|ref|auto|inout|@)" NORLA_IDENTIFIER
-         R"()[ \t]+)*(?:)" NORLA_IDENTIFIER
-         R"((?:!\w+|!\([^()\n]*\))?(?:\[[^\]\n]*\])*\**[ \t]+))()" NORLA_IDENTIFIER
+      // A function declaration: attributes, a return type, then name(.
+      rx(R"(^([ \t]*)((?:(?:@)" NORLA_IDENTIFIER R"(|)" NORLA_IDENTIFIER
+         R"()(?:!\w+|!\([^()\n]*\))?(?:\[[^\]\n]*\])*\**[ \t]+)+)(?!(?:if|while|for|foreach|foreach_reverse|switch|return|version|debug|assert|catch|with|synchronized|scope|cast|typeof|typeid|is|mixin|new|delete|throw|else|in|out)\b)()" NORLA_IDENTIFIER
          R"()(?=[ \t]*\())",
          byGroups({Text, usingState("root"), NameFunction})),
   };
