@@ -1,7 +1,8 @@
-// MATLAB (R2023) and Octave's common ground: keywords, % and %{ %} block
+// MATLAB (R2023): keywords, % and %{ %} block
 // comments, ... continuations, '...' character arrays told from the
 // transpose operator by what precedes the quote, "..." strings, commands
-// and function names where declared.
+// and function names where declared. Octave's own words and # comments are
+// not MATLAB and stay plain.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -28,47 +29,20 @@ std::vector<State> states() {
               byGroups({Keyword, Text, usingState("root"), Operator, NameFunction})),
            rx(R"((classdef)([ \t]+)(?:(\([^)\n]*\))([ \t]*))?()" NORLA_IDENTIFIER ")",
               byGroups({Keyword, Text, usingState("root"), Text, NameClass})),
-           rx(R"((?:\d+\.?\d*|\.\d+)(?:[eEdD][+-]?\d+)?[ij]?)", LiteralNumberFloat),
            rx(R"(0[xX][0-9a-fA-F]+(?:[su](?:8|16|32|64))?)", LiteralNumberHex),
+           rx(R"((?:\d+\.\d*|\.\d+)(?:[eEdD][+-]?\d+)?[ij]?|\d+[eEdD][+-]?\d+[ij]?)",
+              LiteralNumberFloat),
+           rx(R"(\d+[ij]?)", LiteralNumberInteger),
            wordTable(
                {
                    {Keyword,
-                    {"break",
-                     "case",
-                     "catch",
-                     "classdef",
-                     "continue",
-                     "else",
-                     "elseif",
-                     "end",
-                     "enumeration",
-                     "events",
-                     "for",
-                     "function",
-                     "global",
-                     "if",
-                     "methods",
-                     "otherwise",
-                     "parfor",
-                     "persistent",
-                     "properties",
-                     "return",
-                     "spmd",
-                     "switch",
-                     "try",
-                     "while",
-                     "arguments",
-                     "end_try_catch",
-                     "end_unwind_protect",
-                     "endfor",
-                     "endfunction",
-                     "endif",
-                     "endwhile",
-                     "endswitch",
-                     "unwind_protect",
-                     "unwind_protect_cleanup",
-                     "do",
-                     "until"}},
+                    {
+                        "break",     "case",     "catch",      "classdef",    "continue",
+                        "else",      "elseif",   "end",        "enumeration", "events",
+                        "for",       "function", "global",     "if",          "methods",
+                        "otherwise", "parfor",   "persistent", "properties",  "return",
+                        "spmd",      "switch",   "try",        "while",       "arguments",
+                    }},
                    {NameBuiltin, {"abs",        "all",        "any",         "cell",
                                   "cellfun",    "char",       "class",       "disp",
                                   "double",     "error",      "eye",         "false",
@@ -101,6 +75,8 @@ std::vector<State> states() {
                Name),
            rx(R"(\.\^|\.\*|\./|\.\\|==|~=|!=|<=|>=|&&|\|\||[-+*/\\^<>=&|~!@:])", Operator),
            lit({"(", ")", "[", "]", "{", "}", ",", ";", "."}, Punctuation),
+           // Not MATLAB syntax (Octave's # comments, shell escapes): left plain.
+           rx(R"([#$`\"]+)", Text),
        }},
       // %{ ... %}: each %} alone on its line closes.
       {"block-comment",
@@ -112,7 +88,7 @@ std::vector<State> states() {
 } // namespace
 
 LexerDefinition matlab() {
-  return {"MATLAB", {"matlab", "octave"}, {"*.m"}, &states};
+  return {"MATLAB", {"matlab"}, {"*.m"}, &states};
 }
 
 } // namespace norla::highlight::lexers

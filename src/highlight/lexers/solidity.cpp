@@ -35,6 +35,10 @@ std::vector<State> states() {
         "ecrecover", "addmod", "mulmod", "selfdestruct", "gasleft", "blockhash"}},
   };
   d.leading = {
+      // A declared variable or parameter: a type, data location or visibility words, the name.
+      rx(R"(((?:(?:u?int|bytes|u?fixed)\d*(?:x\d+)?|address|bool|string|mapping[ \t]*\([^;{}\n]{0,200}?\))(?:\[\d*\])*(?:[ \t]+(?:public|private|internal|constant|immutable|memory|storage|calldata|payable|indexed|override))*[ \t]+)()" NORLA_IDENTIFIER
+         R"()(?=[ \t]*[;=,)]))",
+         byGroups({usingState("root"), NameVariable})),
       rx(R"((?:u?int|bytes|u?fixed)\d+(?:x\d+)?\b)", KeywordType),
       rx(R"((pragma)([ \t]+)(solidity|abicoder|experimental)([^;\n]*))",
          byGroups({KeywordNamespace, Text, Keyword, Text})),
