@@ -34,6 +34,13 @@ State stringState(std::string_view name, std::string_view closer, TokenType type
 
 } // namespace
 
+Rule typedFunctionDeclaration() {
+  return rx(
+      R"(^([ \t]*)((?:(?!(?:if|while|for|switch|return|new|throw|catch|else|assert|await|yield|case)\b))" NORLA_IDENTIFIER
+      R"((?:<[^<>\n]{0,80}>)?\??(?:\[\])*[ \t]+)+)()" NORLA_IDENTIFIER R"()(?=[ \t]*\())",
+      byGroups({Text, usingState("root"), NameFunction}));
+}
+
 std::vector<State> braceFamilyStates(const BraceDialect& d) {
   std::vector<Rule> root = {lineBreaks()};
   append(root, d.leading);

@@ -51,4 +51,8 @@ struct BraceDialect {
 
 std::vector<State> braceFamilyStates(const BraceDialect& dialect);
 
+// A declaration that starts a line with a type (and modifiers) and goes on
+// with a name and '(': the name is a function's. For `leading`.
+Rule typedFunctionDeclaration();
+
 } // namespace norla::highlight::lexers

@@ -28,7 +28,7 @@ std::vector<State> states() {
        {"bool", "double", "dynamic", "int", "num", "void", "String", "Object", "Never", "Function",
         "List", "Map", "Set", "Iterable", "Future", "Stream", "Null"}},
   };
-  d.leading = {rx(R"(\A#![^\n]*)", CommentHashbang),
+  d.leading = {rx(R"(\A#![^\n]*)", CommentHashbang), typedFunctionDeclaration(),
                rx(R"(r'[^'\n]*'|r"[^"\n]*")", LiteralStringOther)};
   d.classKeywords = "class|mixin|enum|extension|typedef";
   d.classKeywordType = KeywordDeclaration;

@@ -25,16 +25,13 @@ std::vector<State> states() {
        {"boolean", "byte", "char", "double", "float", "int", "long", "short", "void", "def"}},
       {KeywordConstant, {"true", "false", "null"}},
   };
-  d.leading = {
-      rx(R"(\A#![^\n]*)", CommentHashbang),
-      // A method declaration (Type name( or def name(), a Gradle task name(.
-      rx(R"(^([ \t]*)((?:(?!(?:if|while|for|switch|return|new|throw|catch|else|assert)\b))" NORLA_IDENTIFIER
-         R"((?:<[^<>\n]{0,80}>)?(?:\[\])*[ \t]+)+)()" NORLA_IDENTIFIER R"()(?=[ \t]*\())",
-         byGroups({Text, usingState("root"), NameFunction})),
-      // Named arguments and map keys: name: value.
-      rx(R"(()" NORLA_IDENTIFIER R"()(:)(?![:/]))", byGroups({NameLabel, NameLabel})),
-      rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)[fFdDgG])",
-         LiteralNumberFloat)};
+  d.leading = {rx(R"(\A#![^\n]*)", CommentHashbang),
+               // A method declaration (Type name( or def name(), a Gradle task name(.
+               typedFunctionDeclaration(),
+               // Named arguments and map keys: name: value.
+               rx(R"(()" NORLA_IDENTIFIER R"()(:)(?![:/]))", byGroups({NameLabel, NameLabel})),
+               rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)[fFdDgG])",
+                  LiteralNumberFloat)};
   d.classKeywords = "class|interface|enum|trait|record";
   d.classKeywordType = KeywordDeclaration;
   d.namespaceKeywords = "package|import";
