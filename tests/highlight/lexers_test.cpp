@@ -266,6 +266,15 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"Bash", "cat <<-'EOF'\n", "echo $a `b` # c\n", TokenType::LiteralStringHeredoc},
       {"PHP", "<?php $a = <<<X\n", "echo 'b'; /* c */ // d\n", TokenType::LiteralStringHeredoc},
       {"PHP", "<?php $a = <<<'X'\n", "echo $b; {$c}\n", TokenType::LiteralStringHeredoc},
+      // Group C: JVM, mobile, systems, hardware and scientific languages.
+      {"Kotlin", "val s = \"\"\"", "fun f() { 'a' } // c\n", TokenType::LiteralString},
+      {"Swift", "let s = \"\"\"\n", "func f() { 'a' } /* c\n", TokenType::LiteralString},
+      {"D", "/+", "void f() { \"s\" } // c\n", TokenType::CommentMultiline},
+      {"Nim", "#[", "proc f() = \"s\" # c\n", TokenType::CommentMultiline},
+      {"Pascal", "{", "begin x := 'a'; end; // c\n", TokenType::CommentMultiline},
+      {"Pascal", "(*$", "begin x := 'a'; end;\n", TokenType::CommentPreproc},
+      {"MATLAB", "%{\n", "x = 'a'; % c\n", TokenType::CommentMultiline},
+      {"WebAssembly", "(;", "(func $f (i32.const 1)) ;; c\n", TokenType::CommentMultiline},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lexer) + ": " + std::string(c.open));

@@ -16,7 +16,7 @@ std::vector<State> states() {
        {
            whitespace(),
            lineComment("--"),
-           rx(R"("(?:[^"\n]|"")*"?)", LiteralStringDouble),
+           rx(R"("(?:[^"\n]++|"")*+"?)", LiteralStringDouble),
            // A character literal, unless the tick follows a name or ')' (an attribute).
            rx(R"((?<![\w)])'[^\n]')", LiteralStringChar),
            rx(R"((')()" NORLA_IDENTIFIER ")", byGroups({Punctuation, NameAttribute})),

@@ -66,7 +66,7 @@ Rule cFunctionDefinition() {
 
 std::vector<Rule> objectiveCRules() {
   return {
-      rx(R"(@"(?:[^"\\\n]|\\[^\n])*+"?)", LiteralString),
+      rx(R"(@"(?:[^"\\\n]++|\\[^\n])*+"?)", LiteralString),
       rx(R"((?:NS|UI|CG|CF|CA|RCT)[A-Z]\w*)", NameBuiltinPseudo),
       rx(R"((@(?:interface|implementation|protocol|class))([ \t]+)()" NORLA_IDENTIFIER ")",
          byGroups({Keyword, Text, NameClass})),

@@ -22,8 +22,8 @@ std::vector<State> states() {
            rx(R"(\.\.\.[^\n]*)", Comment),
            // After a name, a closing bracket, a digit, a dot or another quote, ' transposes.
            rx(R"((?<=[\w)\]}.'])'+)", Operator),
-           rx(R"('(?:[^'\n]|'')*'?)", LiteralString),
-           rx(R"("(?:[^"\n]|"")*"?)", LiteralString),
+           rx(R"('(?:[^'\n]++|'')*+'?)", LiteralString),
+           rx(R"("(?:[^"\n]++|"")*+"?)", LiteralString),
            rx(R"((function)([ \t]+)(?:(\[[^\]\n]*\]|)" NORLA_IDENTIFIER
               R"()([ \t]*=[ \t]*))?()" NORLA_IDENTIFIER R"((?:\.)" NORLA_IDENTIFIER ")*)",
               byGroups({Keyword, Text, usingState("root"), Operator, NameFunction})),

@@ -21,7 +21,7 @@ std::vector<State> states() {
            rx(R"(#[^\n]*)", Comment),
            rx(R"(\{\.)", CommentPreproc, Push{"pragma"}),
            rx(R"(""")", LiteralString, Push{"triple"}),
-           rx(R"([rR]"(?:[^"\n]|"")*"?)", LiteralString),
+           rx(R"([rR]"(?:[^"\n]++|"")*+"?)", LiteralString),
            rx(R"(()" NORLA_IDENTIFIER R"()("))", byGroups({LiteralStringAffix, LiteralString}),
               Push{"string"}),
            lit({"\""}, LiteralString, Push{"string"}),

@@ -18,7 +18,7 @@ std::vector<State> states() {
            rx(R"('[^\n]*|(?i:rem)(?=[ \t\n]|\z)[^\n]*)", Comment),
            rx(R"(^([ \t]*)(#[ \t]*(?i:if|else|elseif|end|const|region|externalsource|disable|enable)\b[^\n]*))",
               byGroups({Text, CommentPreproc})),
-           rx(R"(\$?"(?:[^"\n]|"")*"[cC]?)", LiteralString),
+           rx(R"(\$?"(?:[^"\n]++|"")*+"[cC]?)", LiteralString),
            rx(R"(#[ \t]*\d{1,4}[/-]\d{1,2}[/-]\d{1,4}(?:[ \t]+\d{1,2}:\d{2}(?::\d{2})?(?:[ \t]*[AaPp][Mm])?)?[ \t]*#)",
               LiteralDate),
            rx(R"(&[hH][0-9a-fA-F_]+[SILU%&]*|&[oO][0-7_]+|&[bB][01_]+)", LiteralNumberHex),

@@ -18,7 +18,7 @@ std::vector<State> states() {
            lineComment("--"),
            cBlockComment(),
            rx(R"(\d*[bBoOxXdD]"[0-9a-fA-F_]*")", LiteralNumberBin),
-           rx(R"("(?:[^"\n]|"")*"?)", LiteralStringDouble),
+           rx(R"("(?:[^"\n]++|"")*+"?)", LiteralStringDouble),
            rx(R"((?<![\w)])'[^\n]')", LiteralStringChar),
            rx(R"((')()" NORLA_IDENTIFIER ")", byGroups({Punctuation, NameAttribute})),
            rx(R"(\d[\d_]*#[0-9a-fA-F_.]+#(?:[eE][+-]?\d+)?)", LiteralNumberHex),
