@@ -2,6 +2,8 @@
 // and imports, class, struct and function names where declared, "..." and
 // r"..." and `...` strings, token strings, /+ +/ comments, characters and
 // numbers with suffixes.
+// '=' and the other operators are operators, and class and function names
+// are classed where declared, where the usual convention leaves them plain.
 #include "highlight/lexers/brace_family.h"
 #include "highlight/lexers/lexers.h"
 

@@ -2,6 +2,8 @@
 // statements and intrinsic procedures, ! comments, '...' and "..." strings,
 // .and. style operators and logical constants, kind-suffixed numbers,
 // program unit and procedure names where declared.
+// Subroutine and function names are function names where declared (the
+// usual convention leaves them plain); '::' is a declaration keyword.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 

@@ -1,6 +1,9 @@
 // Groovy (4), also Gradle build scripts: Java's keywords plus def, as, in and
 // trait, annotations, single- and double-quoted strings ("$x ${y}" GStrings),
 // triple-quoted strings, the #! line and numbers with suffixes.
+// GStrings' $x and ${...} are interpolations, not string text: the usual
+// convention leaves them string-coloured. Brackets and separators are
+// operators and names after '.' attributes, as readers of Groovy expect.
 #include "highlight/lexers/brace_family.h"
 #include "highlight/lexers/lexers.h"
 

@@ -2,6 +2,8 @@
 // imports, class and function names where declared, string templates
 // ($name, ${expr}) in "..." and """...""" strings, characters and numbers
 // with suffixes.
+// Names after '.' are attributes and declared vals and vars variables, as
+// the usual convention has them.
 #include "highlight/lexers/brace_family.h"
 #include "highlight/lexers/lexers.h"
 

@@ -2,6 +2,8 @@
 // sources): ; comments, labels, the instruction at the head of each
 // statement, registers, directives and preprocessor %macros, size and
 // segment words, strings and numbers in NASM's notations (0x1F, 1Fh, 0b101).
+// A statement's first word is its instruction (a function name), the rest of
+// its names variables, as the usual convention has them.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 

@@ -2,6 +2,8 @@
 // names where declared, the elementary types (uint256, bytes32, ...), units,
 // NatSpec comments, single- and double-quoted strings, hex and unicode
 // string literals and numbers.
+// Function, modifier and event names are function names where declared (the
+// usual convention makes them variables); declared variables are variables.
 #include "highlight/lexers/brace_family.h"
 #include "highlight/lexers/lexers.h"
 

@@ -2,6 +2,7 @@
 // "..." strings, character literals told from attributes ('event), bit
 // string literals (X"FF"), based numbers, the standard types, and entity,
 // architecture, package, process and subprogram names where declared.
+// A real literal with '_' separators (2.718_281) is one number.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
