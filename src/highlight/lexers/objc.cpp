@@ -11,7 +11,7 @@ namespace {
 
 using enum TokenType;
 
-std::vector<State> objectiveCStates() {
+std::vector<State> objcStates() {
   CFamilyDialect dialect;
   dialect.words = cDialectWords(objectiveCWords());
   dialect.leading = objectiveCRules();
@@ -19,7 +19,7 @@ std::vector<State> objectiveCStates() {
   return cFamilyStates(dialect);
 }
 
-std::vector<State> objectiveCppStates() {
+std::vector<State> objcppStates() {
   CFamilyDialect dialect;
   std::vector<WordGroup> extra = objectiveCWords();
   extra.push_back(
@@ -39,15 +39,14 @@ std::vector<State> objectiveCppStates() {
 } // namespace
 
 LexerDefinition objectiveC() {
-  return {
-      "Objective-C", {"objc", "objective-c", "objectivec", "obj-c"}, {"*.m"}, &objectiveCStates};
+  return {"Objective-C", {"objc", "objective-c", "objectivec", "obj-c"}, {"*.m"}, &objcStates};
 }
 
 LexerDefinition objectiveCpp() {
   return {"Objective-C++",
           {"objective-c++", "objc++", "objectivec++", "obj-c++"},
           {"*.mm"},
-          &objectiveCppStates};
+          &objcppStates};
 }
 
 } // namespace norla::highlight::lexers
