@@ -78,6 +78,31 @@ const Sample kSamples[] = {
     {"julia.jl", "Julia"},
     {"coffeescript.coffee", "CoffeeScript"},
     {"crystal.cr", "Crystal"},
+    // Group C: JVM, mobile, systems, hardware and scientific languages.
+    {"kotlin.kt", "Kotlin"},
+    {"swift.swift", "Swift"},
+    {"scala.scala", "Scala"},
+    {"groovy.gradle", "Groovy"},
+    {"dart.dart", "Dart"},
+    {"objc.m", "Objective-C"},
+    {"objcpp.mm", "Objective-C++"},
+    {"cuda.cu", "CUDA"},
+    {"glsl.frag", "GLSL"},
+    {"hlsl.hlsl", "HLSL"},
+    {"zig.zig", "Zig"},
+    {"d.d", "D"},
+    {"nim.nim", "Nim"},
+    {"vbnet.vb", "VB.NET"},
+    {"pascal.pas", "Pascal"},
+    {"fortran.f90", "Fortran"},
+    {"ada.adb", "Ada"},
+    {"matlab.m", "MATLAB"},
+    {"solidity.sol", "Solidity"},
+    {"verilog.v", "Verilog"},
+    {"vhdl.vhdl", "VHDL"},
+    {"nasm.asm", "NASM"},
+    {"wat.wat", "WebAssembly"},
+    {"stan.stan", "Stan"},
 };
 
 fs::path goldenDir() {
@@ -275,6 +300,15 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"Racket", "#|", "(define x \"s\") ; c #|\n", TokenType::CommentMultiline},
       {"Elixir", "@doc \"\"\"\n", "def f, do: 'a' # b\n", TokenType::LiteralStringHeredoc},
       {"Nix", "''", "x = \"a\"; # b\n", TokenType::LiteralString},
+      // Group C: JVM, mobile, systems, hardware and scientific languages.
+      {"Kotlin", "val s = \"\"\"", "fun f() { 'a' } // c\n", TokenType::LiteralString},
+      {"Swift", "let s = \"\"\"\n", "func f() { 'a' } /* c\n", TokenType::LiteralString},
+      {"D", "/+", "void f() { \"s\" } // c\n", TokenType::CommentMultiline},
+      {"Nim", "#[", "proc f() = \"s\" # c\n", TokenType::CommentMultiline},
+      {"Pascal", "{", "begin x := 'a'; end; // c\n", TokenType::CommentMultiline},
+      {"Pascal", "(*$", "begin x := 'a'; end;\n", TokenType::CommentPreproc},
+      {"MATLAB", "%{\n", "x = 'a'; % c\n", TokenType::CommentMultiline},
+      {"WebAssembly", "(;", "(func $f (i32.const 1)) ;; c\n", TokenType::CommentMultiline},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lexer) + ": " + std::string(c.open));

@@ -61,6 +61,32 @@ LexerDefinition julia();
 LexerDefinition coffeescript();
 LexerDefinition crystal();
 
+// Group C: JVM, mobile, systems, hardware and scientific languages.
+LexerDefinition kotlin();
+LexerDefinition swift();
+LexerDefinition scala();
+LexerDefinition groovy();
+LexerDefinition dart();
+LexerDefinition objectiveC();
+LexerDefinition objectiveCpp();
+LexerDefinition cuda();
+LexerDefinition glsl();
+LexerDefinition hlsl();
+LexerDefinition zig();
+LexerDefinition dLanguage();
+LexerDefinition nim();
+LexerDefinition vbnet();
+LexerDefinition pascal();
+LexerDefinition fortran();
+LexerDefinition ada();
+LexerDefinition matlab();
+LexerDefinition solidity();
+LexerDefinition verilog();
+LexerDefinition vhdl();
+LexerDefinition nasm();
+LexerDefinition wat();
+LexerDefinition stan();
+
 // Registry order: on equal file-name priority, the earlier lexer wins.
 // clang-format off
 inline constexpr LexerDefinition (*kAll[])() = {
@@ -118,6 +144,31 @@ inline constexpr LexerDefinition (*kAll[])() = {
     &julia,
     &coffeescript,
     &crystal,
+    // Group C: JVM, mobile, systems, hardware and scientific languages.
+    &kotlin,
+    &swift,
+    &scala,
+    &groovy,
+    &dart,
+    &objectiveC,
+    &objectiveCpp,
+    &cuda,
+    &glsl,
+    &hlsl,
+    &zig,
+    &dLanguage,
+    &nim,
+    &vbnet,
+    &pascal,
+    &fortran,
+    &ada,
+    &matlab,
+    &solidity,
+    &verilog,
+    &vhdl,
+    &nasm,
+    &wat,
+    &stan,
 };
 // clang-format on
 
