@@ -49,6 +49,25 @@ const Sample kSamples[] = {
     {"markdown.md", "Markdown"},
     {"php.php", "PHP"},
     {"php_template.php", "PHP"},
+    // Group D: style sheets, templates, build and configuration languages, documents.
+    {"scss.scss", "SCSS"},
+    {"less.less", "Less"},
+    {"graphql.graphql", "GraphQL"},
+    {"vue.vue", "Vue"},
+    {"cmake.cmake", "CMake"},
+    {"nginx.conf", "Nginx"},
+    {"apache.conf", "ApacheConf"},
+    {"hcl.tf", "HCL"},
+    {"protobuf.proto", "Protocol Buffer"},
+    {"thrift.thrift", "Thrift"},
+    {"meson.build", "Meson"},
+    {"jinja.html", "Jinja"},
+    {"rst.rst", "reStructuredText"},
+    {"latex.tex", "TeX"},
+    {"bibtex.bib", "BibTeX"},
+    {"http.http", "HTTP"},
+    {"gherkin.feature", "Gherkin"},
+    {"vim.vim", "VimL"},
 };
 
 fs::path goldenDir() {
