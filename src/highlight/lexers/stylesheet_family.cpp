@@ -1,9 +1,11 @@
-// Style sheets and the two preprocessors that extend them: SCSS (Sass 3
+// CSS (Syntax Level 3, with nesting) and the two preprocessors that extend them: SCSS (Sass 3
 // syntax: variables, nesting, #{} interpolation, mixins, control
 // directives, placeholders, // comments) and Less 3 (@variables, mixins and
 // guards, escapes, operations). Classes follow the convention the
 // stylesheet colours: property names as keywords, value keywords as
 // constants, units as types after their number, selectors by kind.
+#include "highlight/lexers/stylesheet_family.h"
+
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -53,7 +55,6 @@ const std::vector<std::string_view>& valueKeywords() {
 
 } // namespace
 
-// The states of one dialect: 0 CSS, 1 SCSS, 2 Less.
 std::vector<State> stylesheetStates(int dialect) {
   const bool scss = dialect == 1;
   const bool less = dialect == 2;
@@ -65,16 +66,16 @@ std::vector<State> stylesheetStates(int dialect) {
   // interpolation's) before the next ';' or '}' - else a nested selector.
   const std::string_view notBlock =
       scss ? R"((?!(?:[^;{}\n#]++|#\{[^}\n]*+\}|#)*+\{))"
-           : (less ? R"((?!(?:[^;{}\n@]++|@\{[^}\n]*+\}|@)*+\{))" : R"((?![^;{}\n]{0,300}\{))");
+           : (less ? R"((?!(?:[^;{}\n@]++|@\{[^}\n]*+\}|@)*+\{))" : R"((?![^;{}]{0,300}\{))");
 
-  std::vector<Rule> common = {whitespace(), cBlockComment()};
+  std::vector<Rule> common = {whitespace(), cBlockComment(Comment)};
   if (scss || less) common.push_back(lineComment("//"));
   common.push_back(rx(R"(<!--|-->)", CommentSingle));
 
   std::vector<Rule> selector = {
-      rx(keep(R"((\.)(-?)" + std::string(name) + ")"), NameClass),
-      rx(keep(R"(#)" + std::string(name)), NameNamespace),
-      rx(R"(::?[\w-]+)", NameDecorator),
+      rx(keep("(\\.)(-?" + std::string(name) + ")"), byGroups({Punctuation, NameClass})),
+      rx(keep("(#)(" + std::string(name) + ")"), byGroups({Punctuation, NameNamespace})),
+      rx(R"((::?)([\w-]+))", byGroups({Punctuation, NameDecorator})),
       lit({"["}, Operator, Push{"attribute-selector"}),
   };
   if (scss) {
@@ -168,7 +169,25 @@ std::vector<State> stylesheetStates(int dialect) {
              lit({"&"}, Keyword),
          });
 
-  return {
+  std::vector<Rule> atRule = {
+      include("common"),
+      lit({";"}, Punctuation, Pop{}),
+      rx(R"((?=\}))", Text, Pop{}),
+      lit({"{"}, Punctuation, Replace{"block"}),
+      words({"and", "or", "not", "only"}, OperatorWord),
+      rx(R"(([\w-]+)(\s*)(:)(?!:))", byGroups({Keyword, Text, Punctuation})),
+  };
+  // In plain CSS an at-rule's prelude words (media types and features,
+  // keyframe names) are names like tags; in the preprocessors they are
+  // values (mixin arguments, conditions).
+  if (dialect == 0) atRule.push_back(rx(R"(-?[A-Za-z_][\w-]*)", NameTag));
+  append(atRule, {
+                     include("value-parts"),
+                     lit({"(", ")", ",", ":", "."}, Punctuation),
+                     lit({"!"}, Operator),
+                 });
+
+  std::vector<State> states = {
       {"root", std::move(root)},
       {"common", std::move(common)},
       {"selector", std::move(selector)},
@@ -182,18 +201,7 @@ std::vector<State> stylesheetStates(int dialect) {
            rx(R"((?<==)[^\s\]"']+)", LiteralString),
            rx(R"([\w-]+|\*|\|)", NameTag),
        }},
-      {"at-rule",
-       {
-           include("common"),
-           lit({";"}, Punctuation, Pop{}),
-           rx(R"((?=\}))", Text, Pop{}),
-           lit({"{"}, Punctuation, Replace{"block"}),
-           words({"and", "or", "not", "only"}, OperatorWord),
-           rx(R"(([\w-]+)(\s*)(:)(?!:))", byGroups({Keyword, Text, Punctuation})),
-           include("value-parts"),
-           lit({"(", ")", ",", ":", "."}, Punctuation),
-           lit({"!"}, Operator),
-       }},
+      {"at-rule", std::move(atRule)},
       {"block", std::move(block)},
       {"value",
        {
@@ -208,9 +216,6 @@ std::vector<State> stylesheetStates(int dialect) {
        }},
       {"value-block", {lit({"}"}, Punctuation, Pop{}), include("block")}},
       {"value-parts", std::move(valueParts)},
-      {"interpolation",
-       {lit({"}"}, LiteralStringInterpol, Pop{}), include("common"), include("value-parts"),
-        lit({",", "(", ")", ":", "."}, Punctuation)}},
       {"strings",
        {
            lit({"\""}, LiteralStringDouble, Push{"double"}),
@@ -239,9 +244,18 @@ std::vector<State> stylesheetStates(int dialect) {
            otherwise(Pop{}),
        }},
   };
+  if (scss || less) {
+    states.push_back({"interpolation",
+                      {lit({"}"}, LiteralStringInterpol, Pop{}), include("common"),
+                       include("value-parts"), lit({",", "(", ")", ":", "."}, Punctuation)}});
+  }
+  return states;
 }
 
 namespace {
+std::vector<State> cssStates() {
+  return stylesheetStates(0);
+}
 std::vector<State> scssStates() {
   return stylesheetStates(1);
 }
@@ -249,6 +263,10 @@ std::vector<State> lessStates() {
   return stylesheetStates(2);
 }
 } // namespace
+
+LexerDefinition css() {
+  return {"CSS", {"css"}, {"*.css"}, &cssStates};
+}
 
 LexerDefinition scss() {
   return {"SCSS", {"scss"}, {"*.scss"}, &scssStates};
