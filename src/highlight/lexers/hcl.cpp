@@ -1,9 +1,9 @@
 // HCL 2 (HashiCorp configuration language, as Terraform uses it): blocks
 // with their type and labels, attributes, expressions (numbers, booleans,
 // null, operators, function calls, for/if keywords), quoted templates with
-// ${} and %{} sequences, heredocs, and #, // and /* */ comments. A block's
-// type is a reserved keyword; with two labels the first names a class (the
-// resource type) and the last a variable.
+// ${} and %{} sequences (each one interpolation token), heredocs, and #, // and /* */ comments. A
+// block's type is a reserved keyword; with two labels the first names a class (the resource type)
+// and the last a variable.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -19,7 +19,7 @@ std::vector<State> states() {
            whitespace(),
            include("comments"),
            // A block header: type, labels, {.
-           rx(R"(([A-Za-z_][\w-]*)(\s+)("[^"\n]*")(\s+)("[^"\n]*")(\s*)(\{))",
+           rx(R"(([A-Za-z_][\w-]*)(\s+)("[^"\n]*"|[A-Za-z_][\w-]*)(\s+)("[^"\n]*"|[A-Za-z_][\w-]*)(\s*)(\{))",
               byGroups({KeywordReserved, Text, NameClass, Text, NameVariable, Text, Punctuation}),
               Push{"body"}),
            rx(R"(([A-Za-z_][\w-]*)(\s+)("[^"\n]*"|[A-Za-z_][\w-]*)(\s*)(\{))",
@@ -74,6 +74,8 @@ std::vector<State> states() {
            whitespace(),
            include("comments"),
            lit({"]", ")"}, Punctuation, Pop{}),
+           // An unbalanced bracket inside a template ends with the template.
+           rx(R"((?=\}))", Text, Pop{}),
            include("expression"),
        }},
       {"expression",
@@ -100,16 +102,12 @@ std::vector<State> states() {
        {
            lit({"\""}, LiteralStringDouble, Pop{}),
            rx(R"((?:[^"\\$%\n]++|\$(?!\{)|%(?!\{)|\$\$\{|%%\{)++)", LiteralStringDouble),
-           rx(R"([$%]\{)", LiteralStringInterpol, Push{"template"}),
+           // A template sequence whole: its quotes and escapes belong to
+           // the string, so it is not lexed as a nested expression.
+           rx(R"([$%]\{(?:[^}"\n\\]++|\\.|"[^"\n]*+")*+\}?)", LiteralStringInterpol),
            rx(escapePattern(R"(nrt"\\)", kUnicode4 | kUnicode8), LiteralStringEscape),
            lit({"\\"}, LiteralStringDouble),
            otherwise(Pop{}),
-       }},
-      {"template",
-       {
-           lit({"}"}, LiteralStringInterpol, Pop{}),
-           whitespace(),
-           include("expression"),
        }},
   };
 }

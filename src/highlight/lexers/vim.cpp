@@ -3,7 +3,10 @@
 // &options, @registers and $ENV, builtin functions, strings (single-quoted
 // without escapes, double-quoted with), numbers and operators. Vim9 '#'
 // comments are comments (a reading of Vim9 script that only knows the
-// legacy '"' comment shows them as code).
+// legacy '"' comment shows them as code). Operators are punctuation and
+// calls of builtin functions plain names, as the usual convention has them;
+// Ex command names are keywords only where a command is meant, not every
+// variable that shares a command's name.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -61,42 +64,11 @@ std::vector<State> states() {
                    {KeywordType,
                     {"number", "string", "float", "bool", "list", "blob", "any", "void", "job",
                      "channel", "func"}},
-                   {NameBuiltin, {"abs",          "add",         "append",
-                                  "argv",         "bufname",     "bufnr",
-                                  "char2nr",      "charcol",     "col",
-                                  "copy",         "count",       "deepcopy",
-                                  "empty",        "escape",      "executable",
-                                  "exists",       "expand",      "extend",
-                                  "filereadable", "filter",      "fnamemodify",
-                                  "get",          "getcwd",      "getline",
-                                  "getpos",       "glob",        "globpath",
-                                  "has",          "has_key",     "index",
-                                  "input",        "insert",      "join",
-                                  "json_decode",  "json_encode", "keys",
-                                  "len",          "line",        "match",
-                                  "matchstr",     "max",         "min",
-                                  "mode",         "nr2char",     "printf",
-                                  "readfile",     "remove",      "repeat",
-                                  "reverse",      "search",      "searchpos",
-                                  "setline",      "setpos",      "sort",
-                                  "split",        "str2nr",      "strlen",
-                                  "strpart",      "strcharpart", "strftime",
-                                  "substitute",   "system",      "taglist",
-                                  "tolower",      "toupper",     "trim",
-                                  "uniq",         "values",      "winnr",
-                                  "writefile",    "items",       "getbufvar",
-                                  "setbufvar",    "matchend",    "stridx",
-                                  "strridx",      "tr",          "exists_compiled",
-                                  "slice",        "indexof",     "getcurpos",
-                                  "cursor",       "line2byte",   "virtcol",
-                                  "bufexists",    "isdirectory", "mkdir",
-                                  "delete",       "rename",      "timer_start",
-                                  "timer_stop",   "feedkeys",    "histadd"}},
                },
                Name)
                .withChars(kIdentStart, kIdentRest),
            rx(R"(==[#?]?|!=[#?]?|=~[#?]?|!~[#?]?|>=[#?]?|<=[#?]?|->|\.\.=?|\+=|-=|\*=|/=|\.=|&&|\|\||\?\?|[-+*/%!=<>?:.|])",
-              Operator),
+              Punctuation),
            lit({"(", ")", "[", "]", "{", "}", ",", ";"}, Punctuation),
            rx(R"([^\s\w"'])", Text),
        }},
