@@ -1,7 +1,7 @@
 // reStructuredText (Docutils 0.2x): section titles with their adornment
 // lines, directives with their options, comments, targets, field lists,
-// list markers, literal blocks after '::', and the inline markup (emphasis,
-// strong, literals, interpreted text with roles, references, substitutions).
+// list markers, literal blocks after '::', code blocks in their language, and the inline markup
+// (emphasis, strong, literals, interpreted text with roles, references, substitutions).
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -21,6 +21,10 @@ std::vector<State> states() {
            rx(R"(^(?:)" ADORNMENT
               R"(\n)?([^\s][^\n]*)(\n)(?=([=\-`:'"~^_*+#<>.])\4{2,}[ \t]*(?:\n|\z)))",
               GenericHeading, Push{"adornment"}),
+           // A code block: its body in the language it names, when known.
+           rx(R"(^(\.\.)([ \t]+)(code-block|sourcecode|code)(::)([ \t]+)([\w+#.-]+)([ \t]*\n)((?:[ \t]++:[^\n]*+\n)*+)((?:[ \t]*+\n)*+)((?:[ \t]++[^\n]*+(?:\n|\z)(?:[ \t]*+\n)*+)*+))",
+              byGroups({Punctuation, Text, OperatorWord, Punctuation, Text, Keyword, Text,
+                        usingState("options"), Text, usingLexerNamedBy(6, LiteralString)})),
            rx(R"(^(\.\.)([ \t]+)([\w:+.-]+)(::))",
               byGroups({Punctuation, Text, OperatorWord, Punctuation}), Push{"directive"}),
            rx(R"(^(\.\.)([ \t]+)(_[^:\n]*:|\[[^\]\n]+\]|\|[^|\n]+\|))",
@@ -33,6 +37,11 @@ std::vector<State> states() {
            rx(R"((::)(\n(?:[ \t]*+\n)*+)((?:[ \t]++[^\n]*+(?:\n|\z)(?:[ \t]*+\n)*+)++))",
               byGroups({LiteralStringEscape, Text, LiteralString})),
            include("inline"),
+       }},
+      {"options",
+       {
+           rx(R"(([ \t]+)(:[^:\n]+:)([^\n]*\n))", byGroups({Text, NameClass, Text})),
+           rx(R"([^\n]*\n?)", Text),
        }},
       {"adornment",
        {

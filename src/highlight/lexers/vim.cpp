@@ -33,7 +33,8 @@ std::vector<State> states() {
            rx(R"(&(?:[gl]:)?[a-z]{2,})", NameVariable),
            rx(R"(\$\w+)", NameVariable),
            rx(R"(@[\w"*+:/.-])", NameVariable),
-           rx(R"(<(?:[A-Za-z][\w-]*)>)", NameLabel),
+           rx(R"(<(?:[A-Z][\w-]*|[A-Za-z]-[\w-]+|silent|buffer|expr|nowait|unique|script|special|cr|esc|tab|space|bs|leader)>)",
+              NameLabel),
            rx(R"((fu(?:nction)?|def)(!?)([ \t]+)((?:[gs]:|<SID>)?[\w#.:]+))",
               byGroups({Keyword, Keyword, Text, NameFunction})),
            wordTable(
