@@ -2,6 +2,8 @@
 // arguments, ${} / $ENV{} / $CACHE{} variable references, $<> generator
 // expressions, line and bracket comments. Every command name is a builtin
 // (user functions are called as commands are); arguments are strings.
+// Bracket comments (#[[ ]]) are comments throughout, and a quoted argument
+// is one string with its references inside it.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 

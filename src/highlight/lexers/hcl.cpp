@@ -4,6 +4,8 @@
 // ${} and %{} sequences (each one interpolation token), heredocs, and #, // and /* */ comments. A
 // block's type is a reserved keyword; with two labels the first names a class (the resource type)
 // and the last a variable.
+// Template sequences are interpolations, not part of a flat string (the
+// usual convention colours the whole quoted template as one string).
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 

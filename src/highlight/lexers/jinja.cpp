@@ -3,6 +3,7 @@
 // whitespace-control dashes, filters and tests. The text between tags is
 // HTML, lexed as one text so that a tag inside an attribute value does not
 // break the element it sits in.
+// The HTML is highlighted, not left as plain text around the tags.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 

@@ -6,6 +6,9 @@
 // constants, units as types after their number, selectors by kind.
 #include "highlight/lexers/stylesheet_family.h"
 
+// SCSS and Less keep these classes where the usual highlighter convention
+// reads '//' comments, $variables and #{} interpolation as selector names:
+// a comment stays a comment and a variable a variable.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 

@@ -2,6 +2,8 @@
 // between the Vue parts is lexed as one HTML text (script and style blocks
 // included, as HTML reads them); {{ }} interpolations and the values of
 // directives (v-*, :prop, @event, #slot) are JavaScript expressions.
+// Directive values are classed as the expressions they are rather than as
+// plain attribute strings.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
