@@ -103,6 +103,25 @@ const Sample kSamples[] = {
     {"nasm.asm", "NASM"},
     {"wat.wat", "WebAssembly"},
     {"stan.stan", "Stan"},
+    // Group D: style sheets, templates, build and configuration languages, documents.
+    {"scss.scss", "SCSS"},
+    {"less.less", "Less"},
+    {"graphql.graphql", "GraphQL"},
+    {"vue.vue", "Vue"},
+    {"cmake.cmake", "CMake"},
+    {"nginx.conf", "Nginx"},
+    {"apache.conf", "ApacheConf"},
+    {"hcl.tf", "HCL"},
+    {"protobuf.proto", "Protocol Buffer"},
+    {"thrift.thrift", "Thrift"},
+    {"meson.build", "Meson"},
+    {"jinja.html", "Jinja"},
+    {"rst.rst", "reStructuredText"},
+    {"latex.tex", "TeX"},
+    {"bibtex.bib", "BibTeX"},
+    {"http.http", "HTTP"},
+    {"gherkin.feature", "Gherkin"},
+    {"vim.vim", "VimL"},
 };
 
 fs::path goldenDir() {
@@ -281,7 +300,7 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"Java", "/*", "class A { \"s\" }\n", TokenType::CommentMultiline},
       {"Go", "/*", "func f() { `s` }\n", TokenType::CommentMultiline},
       {"C#", "/*", "class A { @\"s\" }\n", TokenType::CommentMultiline},
-      {"CSS", "a { color: red } /*", "b { x: 'y' }\n", TokenType::CommentMultiline},
+      {"CSS", "a { color: red } /*", "b { x: 'y' }\n", TokenType::Comment},
       {"SQL", "/*", "select 'a' from t; -- x\n", TokenType::CommentMultiline},
       {"JSON", "/*", "{\"a\": [1, 2]}\n", TokenType::CommentMultiline},
       {"PHP", "<?php /*", "$a = \"b\"; # c\n", TokenType::CommentMultiline},
@@ -309,6 +328,17 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"Pascal", "(*$", "begin x := 'a'; end;\n", TokenType::CommentPreproc},
       {"MATLAB", "%{\n", "x = 'a'; % c\n", TokenType::CommentMultiline},
       {"WebAssembly", "(;", "(func $f (i32.const 1)) ;; c\n", TokenType::CommentMultiline},
+      // Group D: style sheets, templates, build and configuration languages, documents.
+      {"SCSS", "a { b: c } /*", "$x: #{y}; // z\n", TokenType::Comment},
+      {"CMake", "#[[", "set(x \"y\") # z ]\n", TokenType::CommentMultiline},
+      {"GraphQL", "\"\"\"", "type A { f: Int } # c\n", TokenType::LiteralStringDoc},
+      {"Jinja", "{#", "{% if a %}<b>{{ c }}</b>\n", TokenType::Comment},
+      {"HCL", "x = <<EOT\n", "y = \"z\" # c\n", TokenType::LiteralStringHeredoc},
+      {"Meson", "'''", "project('a') # b\n", TokenType::LiteralString},
+      {"TeX", "\\begin{verbatim}", "$x$ % c \\section{a}\n", TokenType::Text},
+      {"Gherkin", "Feature: x\n  Scenario: y\n    Given z\n      \"\"\"\n", "Then a | b | \"c\"\n",
+       TokenType::LiteralString},
+      {"reStructuredText", "A::\n\n", "   *a* ``b`` :c:`d`\n", TokenType::LiteralString},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lexer) + ": " + std::string(c.open));

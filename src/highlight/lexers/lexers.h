@@ -86,6 +86,25 @@ LexerDefinition vhdl();
 LexerDefinition nasm();
 LexerDefinition wat();
 LexerDefinition stan();
+// Group D: style sheets, templates, build and configuration languages, documents.
+LexerDefinition scss();
+LexerDefinition less();
+LexerDefinition graphql();
+LexerDefinition vue();
+LexerDefinition cmake();
+LexerDefinition nginx();
+LexerDefinition apache();
+LexerDefinition hcl();
+LexerDefinition protobuf();
+LexerDefinition thrift();
+LexerDefinition meson();
+LexerDefinition jinja();
+LexerDefinition rst();
+LexerDefinition latex();
+LexerDefinition bibtex();
+LexerDefinition http();
+LexerDefinition gherkin();
+LexerDefinition vim();
 
 // Registry order: on equal file-name priority, the earlier lexer wins.
 // clang-format off
@@ -169,6 +188,25 @@ inline constexpr LexerDefinition (*kAll[])() = {
     &nasm,
     &wat,
     &stan,
+    // Group D: style sheets, templates, build and configuration languages, documents.
+    &scss,
+    &less,
+    &graphql,
+    &vue,
+    &cmake,
+    &nginx,
+    &apache,
+    &hcl,
+    &protobuf,
+    &thrift,
+    &meson,
+    &jinja,
+    &rst,
+    &latex,
+    &bibtex,
+    &http,
+    &gherkin,
+    &vim,
 };
 // clang-format on
 

@@ -1,6 +1,8 @@
 // TOML 1.0: tables and arrays of tables, bare, quoted and dotted keys, and
 // values: the four string forms, integers in four bases, floats, booleans,
-// dates and times, arrays and inline tables.
+// dates and times, arrays and inline tables. A table header is a keyword
+// whole, brackets included; keys are plain names and every string form a
+// string, as the usual convention colours them.
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -19,16 +21,16 @@ std::vector<State> states() {
            span(kSpaces, kSpaces, Text),
            rx(R"(#[^\n]*)", CommentSingle),
            rx(R"(^(\[\[?)([ \t]*)()" KEY R"((?:[ \t]*\.[ \t]*)" KEY R"()*)([ \t]*)(\]\]?))",
-              byGroups({Punctuation, Text, NameNamespace, Text, Punctuation})),
+              Keyword),
            include("key"),
            lit({"="}, Operator, Push{"value"}),
        }},
       {"key",
        {
-           rx(KEY, NameTag),
+           rx(KEY, Name),
            // A quoted key left open is lexed as a string to its line's end,
            // once, instead of being looked for again at each of its quotes.
-           lit({"\""}, LiteralStringDouble, Push{"basic"}),
+           lit({"\""}, LiteralString, Push{"basic"}),
            lit({"."}, Punctuation),
        }},
       // One value after '='; arrays and inline tables hold more.
@@ -42,10 +44,10 @@ std::vector<State> states() {
        }},
       {"scalar",
        {
-           rx(R"(""")", LiteralStringDouble, Push{"multiline-basic"}),
-           rx(R"('''[\s\S]*?'''(?!'))", LiteralStringSingle),
-           lit({"\""}, LiteralStringDouble, Push{"basic"}),
-           rx(R"('[^'\n]*'?)", LiteralStringSingle),
+           rx(R"(""")", LiteralString, Push{"multiline-basic"}),
+           rx(R"('''[\s\S]*?'''(?!'))", LiteralString),
+           lit({"\""}, LiteralString, Push{"basic"}),
+           rx(R"('[^'\n]*'?)", LiteralString),
            rx(R"(\d{4}-\d\d-\d\d(?:[Tt ]\d\d:\d\d(?::\d\d(?:\.\d+)?)?(?:[Zz]|[-+]\d\d:\d\d)?)?|\d\d:\d\d(?::\d\d(?:\.\d+)?)?)",
               LiteralDate),
            rx(R"([-+]?(?:inf|nan)\b)", LiteralNumberFloat),
@@ -77,19 +79,19 @@ std::vector<State> states() {
        }},
       {"basic",
        {
-           rx(R"([^"\\\n]+)", LiteralStringDouble),
+           rx(R"([^"\\\n]+)", LiteralString),
            rx(kEscape, LiteralStringEscape),
-           lit({"\\"}, LiteralStringDouble),
-           lit({"\""}, LiteralStringDouble, Pop{}),
+           lit({"\\"}, LiteralString),
+           lit({"\""}, LiteralString, Pop{}),
            otherwise(Pop{}),
        }},
       {"multiline-basic",
        {
-           rx(R"([^"\\]+)", LiteralStringDouble),
+           rx(R"([^"\\]+)", LiteralString),
            rx(kEscape, LiteralStringEscape),
            rx(R"(\\[ \t]*\n)", LiteralStringEscape), // a line-ending backslash
-           rx(R"("""(?!"))", LiteralStringDouble, Pop{}),
-           lit({"\"", "\\"}, LiteralStringDouble),
+           rx(R"("""(?!"))", LiteralString, Pop{}),
+           lit({"\"", "\\"}, LiteralString),
        }},
   };
 }

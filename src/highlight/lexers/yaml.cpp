@@ -1,6 +1,7 @@
 // YAML 1.2: documents and directives, mapping keys, sequences, anchors,
 // aliases and tags, flow collections, block scalars, quoted scalars and
-// plain scalars typed as the core schema reads them.
+// plain scalars typed as the core schema reads them. An untyped plain
+// scalar is a literal and a quoted one a string, either quote alike.
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -61,7 +62,7 @@ std::vector<State> states() {
            rx(INTS BLOCK_END, LiteralNumberInteger),
            rx(FLOATS BLOCK_END, LiteralNumberFloat),
            rx(R"((?:[^\s#\[\]{},"'&*!|>%@`]|[-?:](?=\S))(?:[^\s#]++|#|[ \t]++(?=[^\s#]))*+)",
-              LiteralString),
+              Literal),
        }},
       // What may start a node in either context.
       {"node",
@@ -71,8 +72,8 @@ std::vector<State> states() {
            rx(R"(!(?:<[^>\n]*>|[\w!-]*[^\s\[\]{},]*))", KeywordType),
            rx(R"("(?:[^"\\]++|\\[\s\S])*+"(?=[ \t]*:(?:[ \t]|$)))", NameTag),
            rx(R"('(?:[^']++|'')*+'(?=[ \t]*:(?:[ \t]|$)))", NameTag),
-           lit({"\""}, LiteralStringDouble, Push{"double"}),
-           lit({"'"}, LiteralStringSingle, Push{"single"}),
+           lit({"\""}, LiteralString, Push{"double"}),
+           lit({"'"}, LiteralString, Push{"single"}),
            lit({"[", "{"}, Punctuation, Push{"flow"}),
        }},
       {"flow",
@@ -91,21 +92,21 @@ std::vector<State> states() {
            rx(INTS FLOW_END, LiteralNumberInteger),
            rx(FLOATS FLOW_END, LiteralNumberFloat),
            rx(R"((?:[^\s#:\[\]{},"'&*!|>%@`]|[-?:](?=[^\s,\[\]{}]))(?:[^\s#,\[\]{}:]++|:(?![ \t\n,\]}])|#|[ \t]++(?=[^\s#,\[\]{}]))*+)",
-              LiteralString),
+              Literal),
        }},
       {"double",
        {
-           rx(R"([^"\\]+)", LiteralStringDouble),
+           rx(R"([^"\\]+)", LiteralString),
            rx(R"(\\(?:[0abtnvfre "/\\N_LP\t\n]|x[0-9a-fA-F]{2}|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}))",
               LiteralStringEscape),
-           lit({"\\"}, LiteralStringDouble),
-           lit({"\""}, LiteralStringDouble, Pop{}),
+           lit({"\\"}, LiteralString),
+           lit({"\""}, LiteralString, Pop{}),
        }},
       {"single",
        {
-           rx(R"([^']+)", LiteralStringSingle),
+           rx(R"([^']+)", LiteralString),
            lit({"''"}, LiteralStringEscape),
-           lit({"'"}, LiteralStringSingle, Pop{}),
+           lit({"'"}, LiteralString, Pop{}),
        }},
   };
 }

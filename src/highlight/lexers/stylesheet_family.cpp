@@ -1,0 +1,282 @@
+// CSS (Syntax Level 3, with nesting) and the two preprocessors that extend them: SCSS (Sass 3
+// syntax: variables, nesting, #{} interpolation, mixins, control
+// directives, placeholders, // comments) and Less 3 (@variables, mixins and
+// guards, escapes, operations). Classes follow the convention the
+// stylesheet colours: property names as keywords, value keywords as
+// constants, units as types after their number, selectors by kind.
+#include "highlight/lexers/stylesheet_family.h"
+
+// SCSS and Less keep these classes where the usual highlighter convention
+// reads '//' comments, $variables and #{} interpolation as selector names:
+// a comment stays a comment and a variable a variable.
+#include "highlight/lexers/common.h"
+#include "highlight/lexers/lexers.h"
+
+namespace norla::highlight::lexers {
+namespace {
+
+using enum TokenType;
+
+constexpr std::string_view kEscape = R"(\\(?:[0-9a-fA-F]{1,6}[ \t]?|[^\n0-9a-fA-F]))";
+
+// The words CSS values are built from (CSS 2.1 and the common modules).
+const std::vector<std::string_view>& valueKeywords() {
+  static const std::vector<std::string_view> list = {
+      "absolute",     "alternate",    "auto",        "backwards",    "baseline",
+      "block",        "bold",         "bolder",      "border-box",   "both",
+      "bottom",       "break-all",    "break-word",  "capitalize",   "center",
+      "circle",       "clip",         "collapse",    "column",       "column-reverse",
+      "contain",      "content-box",  "contents",    "cover",        "crosshair",
+      "currentColor", "currentcolor", "cursive",     "dashed",       "decimal",
+      "default",      "disc",         "dotted",      "double",       "ease",
+      "ease-in",      "ease-in-out",  "ease-out",    "ellipsis",     "end",
+      "fantasy",      "fixed",        "flex",        "flex-end",     "flex-start",
+      "forwards",     "grid",         "groove",      "help",         "hidden",
+      "infinite",     "inherit",      "initial",     "inline",       "inline-block",
+      "inline-flex",  "inset",        "italic",      "justify",      "keep-all",
+      "large",        "larger",       "left",        "lighter",      "line-through",
+      "linear",       "list-item",    "lowercase",   "manipulation", "medium",
+      "middle",       "monospace",    "move",        "no-repeat",    "none",
+      "normal",       "not-allowed",  "nowrap",      "oblique",      "outset",
+      "overline",     "padding-box",  "pointer",     "pre",          "pre-line",
+      "pre-wrap",     "progress",     "relative",    "repeat",       "repeat-x",
+      "repeat-y",     "revert",       "ridge",       "right",        "row",
+      "row-reverse",  "sans-serif",   "scroll",      "separate",     "serif",
+      "small",        "smaller",      "solid",       "space-around", "space-between",
+      "space-evenly", "square",       "start",       "static",       "sticky",
+      "stretch",      "sub",          "super",       "table",        "table-cell",
+      "table-row",    "text",         "text-bottom", "text-top",     "top",
+      "transparent",  "underline",    "unset",       "uppercase",    "visible",
+      "wait",         "wrap",         "x-large",     "x-small",      "xx-large",
+      "xx-small",     "black",        "white",       "red",          "green",
+      "blue",         "yellow",       "gray",        "grey",         "silver",
+      "maroon",       "purple",       "fuchsia",     "lime",         "olive",
+      "navy",         "teal",         "aqua",        "orange",       "all",
+      "only",         "screen",       "print"};
+  return list;
+}
+
+} // namespace
+
+std::vector<State> stylesheetStates(int dialect) {
+  const bool scss = dialect == 1;
+  const bool less = dialect == 2;
+  // A name, with #{} interpolation inside it in SCSS and @{} in Less.
+  const std::string_view name = scss ? R"((?:[\w\x{80}-\x{10FFFF}-]|#\{[^}\n]*+\})++)"
+                                     : (less ? R"((?:[\w\x{80}-\x{10FFFF}-]|@\{[^}\n]*+\})++)"
+                                             : R"([\w\x{80}-\x{10FFFF}-]++)");
+  // A property: a name and a colon with no '{' (other than an
+  // interpolation's) before the next ';' or '}' - else a nested selector.
+  const std::string_view notBlock =
+      scss ? R"((?!(?:[^;{}\n#]++|#\{[^}\n]*+\}|#)*+\{))"
+           : (less ? R"((?!(?:[^;{}\n@]++|@\{[^}\n]*+\}|@)*+\{))" : R"((?![^;{}]{0,300}\{))");
+
+  std::vector<Rule> common = {whitespace(), cBlockComment(Comment)};
+  if (scss || less) common.push_back(lineComment("//"));
+  common.push_back(rx(R"(<!--|-->)", CommentSingle));
+
+  std::vector<Rule> selector = {
+      rx(keep("(\\.)(-?" + std::string(name) + ")"), byGroups({Punctuation, NameClass})),
+      rx(keep("(#)(" + std::string(name) + ")"), byGroups({Punctuation, NameNamespace})),
+      rx(R"((::?)([\w-]+))", byGroups({Punctuation, NameDecorator})),
+      lit({"["}, Operator, Push{"attribute-selector"}),
+  };
+  if (scss) {
+    selector.push_back(rx(R"(%[\w-]+)", NameClass));
+    selector.push_back(lit({"#{"}, LiteralStringInterpol, Push{"interpolation"}));
+  }
+  if (less) {
+    selector.push_back(lit({"@{"}, LiteralStringInterpol, Push{"interpolation"}));
+    selector.push_back(rx(R"(when\b)", Keyword, Push{"at-rule"}));
+  }
+  append(selector, {
+                       rx(R"(-?[A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}-]*|\*)", NameTag),
+                       rx(R"([+-]?(?:\d+\.?\d*|\.\d+)%?)", LiteralNumber),
+                       lit({"&"}, Keyword),
+                       lit({">", "+", "~", "||", "|", ","}, Operator),
+                       lit({"(", ")"}, Punctuation),
+                       include("strings"),
+                   });
+
+  std::vector<Rule> root = common;
+  if (scss) {
+    root.push_back(
+        rx(R"((\$[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}), Push{"value"}));
+  }
+  if (less) {
+    root.push_back(
+        rx(R"((@[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}), Push{"value"}));
+  }
+  append(root, {
+                   rx(R"(@[\w-]+)", Keyword, Push{"at-rule"}),
+                   lit({"{"}, Punctuation, Push{"block"}),
+                   lit({"}", ";"}, Punctuation),
+                   include("selector"),
+               });
+
+  std::vector<Rule> block = common;
+  append(block, {lit({"}"}, Punctuation, Pop{}), lit({";"}, Punctuation)});
+  if (scss) {
+    block.push_back(
+        rx(R"((\$[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}), Push{"value"}));
+  }
+  if (less) {
+    block.push_back(
+        rx(R"((@[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}), Push{"value"}));
+    // A mixin call: .name(...); or .name;
+    block.push_back(rx(R"(([.#][\w-]+)(?=\s*(?:\(|;)))", NameFunction, Push{"at-rule"}));
+  }
+  append(block, {
+                    rx(R"((--[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}),
+                       Push{"value"}),
+                    rx(keep("(" + std::string(name) + R"()(\s*)(:)(?!:))" + std::string(notBlock)),
+                       byGroups({Keyword, Text, Punctuation}), Push{"value"}),
+                    rx(R"(@[\w-]+)", Keyword, Push{"at-rule"}),
+                    lit({"{"}, Punctuation, Push{"block"}),
+                    include("selector"),
+                });
+
+  std::vector<Rule> valueParts = {include("strings")};
+  if (scss) {
+    valueParts.push_back(lit({"#{"}, LiteralStringInterpol, Push{"interpolation"}));
+    valueParts.push_back(rx(R"(\$[\w-]+)", NameVariable));
+    valueParts.push_back(rx(R"(!(?:default|global|optional)\b)", CommentPreproc));
+    valueParts.push_back(
+        words({"and", "or", "not", "in", "from", "through", "to", "as", "with", "if", "else"},
+              OperatorWord));
+    valueParts.push_back(words({"true", "false", "null"}, KeywordConstant));
+    valueParts.push_back(rx(R"(([\w-]+)(\.)(?=[\w-]+\())", byGroups({NameNamespace, Punctuation})));
+  }
+  if (less) {
+    valueParts.push_back(lit({"@{"}, LiteralStringInterpol, Push{"interpolation"}));
+    valueParts.push_back(rx(R"(@@?[\w-]+)", NameVariable));
+    valueParts.push_back(rx(R"(~(?=["']))", Operator));
+    valueParts.push_back(words({"and", "not", "when"}, OperatorWord));
+    valueParts.push_back(words({"true", "false"}, KeywordConstant));
+  }
+  append(valueParts,
+         {
+             rx(R"(#[0-9a-fA-F]{3,8}(?![\w-]))", LiteralNumberHex),
+             rx(R"(([+-]?(?:\d*\.\d+|\d+\.)(?:[eE][+-]?\d+)?)(%|[A-Za-z]+)?)",
+                byGroups({LiteralNumberFloat, KeywordType})),
+             rx(R"(([+-]?\d+(?:[eE][+-]?\d+)?)(%|[A-Za-z]+)?)",
+                byGroups({LiteralNumberInteger, KeywordType})),
+             rx(R"re((url)(\()(\s*)([^)"'\s][^)\s]*)(\s*)(\)))re",
+                byGroups({NameBuiltin, Punctuation, Text, LiteralStringOther, Text, Punctuation})),
+             rx(R"((-?[A-Za-z_][\w-]*)(?=\())", NameBuiltin),
+             rx(R"(--[\w-]+)", NameVariable),
+             wordTable({{KeywordConstant, valueKeywords()}}, std::nullopt)
+                 .withChars(ByteSet::of("a-zA-Z_-"), ByteSet::of("a-zA-Z0-9_-")),
+             rx(R"(-?[A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}-]*)", Name),
+             rx(R"(==|!=|<=|>=|[*+/<>%=-])", Operator),
+             lit({"&"}, Keyword),
+         });
+
+  std::vector<Rule> atRule = {
+      include("common"),
+      lit({";"}, Punctuation, Pop{}),
+      rx(R"((?=\}))", Text, Pop{}),
+      lit({"{"}, Punctuation, Replace{"block"}),
+      words({"and", "or", "not", "only"}, OperatorWord),
+      rx(R"(([\w-]+)(\s*)(:)(?!:))", byGroups({Keyword, Text, Punctuation})),
+  };
+  // In plain CSS an at-rule's prelude words (media types and features,
+  // keyframe names) are names like tags; in the preprocessors they are
+  // values (mixin arguments, conditions).
+  if (dialect == 0) atRule.push_back(rx(R"(-?[A-Za-z_][\w-]*)", NameTag));
+  append(atRule, {
+                     include("value-parts"),
+                     lit({"(", ")", ",", ":", "."}, Punctuation),
+                     lit({"!"}, Operator),
+                 });
+
+  std::vector<State> states = {
+      {"root", std::move(root)},
+      {"common", std::move(common)},
+      {"selector", std::move(selector)},
+      {"attribute-selector",
+       {
+           whitespace(),
+           lit({"]"}, Operator, Pop{}),
+           rx(R"([~|^$*]?=)", Operator),
+           include("strings"),
+           rx(R"((?<=[=\s])[is](?=\s*\]))", Keyword),
+           rx(R"((?<==)[^\s\]"']+)", LiteralString),
+           rx(R"([\w-]+|\*|\|)", NameTag),
+       }},
+      {"at-rule", std::move(atRule)},
+      {"block", std::move(block)},
+      {"value",
+       {
+           lit({";"}, Punctuation, Pop{}),
+           rx(R"((?=\}))", Text, Pop{}),
+           include("common"),
+           rx(R"(!\s*important\b)", CommentPreproc),
+           include("value-parts"),
+           lit({",", "(", ")", ":", "[", "]", "."}, Punctuation),
+           lit({"{"}, Punctuation, Push{"value-block"}),
+           lit({"!", "?"}, Operator),
+       }},
+      {"value-block", {lit({"}"}, Punctuation, Pop{}), include("block")}},
+      {"value-parts", std::move(valueParts)},
+      {"strings",
+       {
+           lit({"\""}, LiteralStringDouble, Push{"double"}),
+           lit({"'"}, LiteralStringSingle, Push{"single"}),
+       }},
+      {"double",
+       {
+           rx(scss ? R"([^"\\\n#]+)" : R"([^"\\\n]+)", LiteralStringDouble),
+           rx(kEscape, LiteralStringEscape),
+           rx(R"(\\\n)", LiteralStringEscape),
+           scss ? lit({"#{"}, LiteralStringInterpol, Push{"interpolation"})
+                : lit({"\\"}, LiteralStringDouble),
+           lit({"#", "\\"}, LiteralStringDouble),
+           lit({"\""}, LiteralStringDouble, Pop{}),
+           otherwise(Pop{}),
+       }},
+      {"single",
+       {
+           rx(scss ? R"([^'\\\n#]+)" : R"([^'\\\n]+)", LiteralStringSingle),
+           rx(kEscape, LiteralStringEscape),
+           rx(R"(\\\n)", LiteralStringEscape),
+           scss ? lit({"#{"}, LiteralStringInterpol, Push{"interpolation"})
+                : lit({"\\"}, LiteralStringSingle),
+           lit({"#", "\\"}, LiteralStringSingle),
+           lit({"'"}, LiteralStringSingle, Pop{}),
+           otherwise(Pop{}),
+       }},
+  };
+  if (scss || less) {
+    states.push_back({"interpolation",
+                      {lit({"}"}, LiteralStringInterpol, Pop{}), include("common"),
+                       include("value-parts"), lit({",", "(", ")", ":", "."}, Punctuation)}});
+  }
+  return states;
+}
+
+namespace {
+std::vector<State> cssStates() {
+  return stylesheetStates(0);
+}
+std::vector<State> scssStates() {
+  return stylesheetStates(1);
+}
+std::vector<State> lessStates() {
+  return stylesheetStates(2);
+}
+} // namespace
+
+LexerDefinition css() {
+  return {"CSS", {"css"}, {"*.css"}, &cssStates};
+}
+
+LexerDefinition scss() {
+  return {"SCSS", {"scss"}, {"*.scss"}, &scssStates};
+}
+
+LexerDefinition less() {
+  return {"Less", {"less"}, {"*.less"}, &lessStates};
+}
+
+} // namespace norla::highlight::lexers

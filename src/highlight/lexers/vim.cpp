@@ -1,0 +1,97 @@
+// Vim script (legacy and Vim9): " and # comments where a command starts,
+// Ex commands and declarations, scoped variables (g: s: l: a: b: w: t: v:),
+// &options, @registers and $ENV, builtin functions, strings (single-quoted
+// without escapes, double-quoted with), numbers and operators. Vim9 '#'
+// comments are comments (a reading of Vim9 script that only knows the
+// legacy '"' comment shows them as code). Operators are punctuation and
+// calls of builtin functions plain names, as the usual convention has them;
+// Ex command names are keywords only where a command is meant, not every
+// variable that shares a command's name.
+#include "highlight/lexers/common.h"
+#include "highlight/lexers/lexers.h"
+
+namespace norla::highlight::lexers {
+namespace {
+
+using enum TokenType;
+
+std::vector<State> states() {
+  return {
+      {"root",
+       {
+           lineBreaks(),
+           // A comment where a command may start: at a line's start or after '|'.
+           rx(R"(^([ \t]*)("[^\n]*))", byGroups({Text, Comment})),
+           rx(R"((?:^|(?<=[ \t]))#(?!\{)[^\n]*)", Comment),
+           rx(R"(^([ \t]*)(\\))", byGroups({Text, Punctuation})),
+           blanks(),
+           lit({"'"}, LiteralStringSingle, Push{"single"}),
+           lit({"\""}, LiteralStringDouble, Push{"double"}),
+           rx(R"(0[xX][0-9a-fA-F]+|0[bB][01]+|0[oO]?[0-7]+(?![\d.]))", LiteralNumber),
+           rx(R"(\d+(?:\.\d+(?:[eE][+-]?\d+)?)?)", LiteralNumber),
+           rx(R"([gslabwtv]:\w+|[gslabwtv]:(?=[\s\[.]))", NameVariable),
+           rx(R"(&(?:[gl]:)?[a-z]{2,})", NameVariable),
+           rx(R"(\$\w+)", NameVariable),
+           rx(R"(@[\w"*+:/.-])", NameVariable),
+           rx(R"(<(?:[A-Z][\w-]*|[A-Za-z]-[\w-]+|silent|buffer|expr|nowait|unique|script|special|cr|esc|tab|space|bs|leader)>)",
+              NameLabel),
+           rx(R"((fu(?:nction)?|def)(!?)([ \t]+)((?:[gs]:|<SID>)?[\w#.:]+))",
+              byGroups({Keyword, Keyword, Text, NameFunction})),
+           wordTable(
+               {
+                   {Keyword,
+                    {"if",           "elseif",      "else",        "endif",    "for",
+                     "endfor",       "while",       "endwhile",    "try",      "catch",
+                     "finally",      "endtry",      "throw",       "return",   "break",
+                     "continue",     "function",    "endfunction", "endfunc",  "fu",
+                     "endf",         "def",         "enddef",      "let",      "unlet",
+                     "const",        "var",         "final",       "call",     "execute",
+                     "exe",          "echo",        "echomsg",     "echoerr",  "echon",
+                     "set",          "setlocal",    "setglobal",   "augroup",  "autocmd",
+                     "au",           "command",     "com",         "normal",   "norm",
+                     "silent",       "sil",         "syntax",      "syn",      "highlight",
+                     "hi",           "map",         "nmap",        "vmap",     "imap",
+                     "xmap",         "omap",        "cmap",        "noremap",  "nnoremap",
+                     "vnoremap",     "inoremap",    "xnoremap",    "onoremap", "cnoremap",
+                     "unmap",        "nunmap",      "source",      "runtime",  "export",
+                     "import",       "vim9script",  "class",       "endclass", "interface",
+                     "endinterface", "enum",        "endenum",     "abstract", "static",
+                     "public",       "this",        "type",        "filetype", "delcommand",
+                     "redraw",       "startinsert", "stopinsert",  "wincmd",   "is",
+                     "isnot",        "in",          "abort",       "range",    "dict",
+                     "closure",      "noclear",     "finish",      "lockvar",  "unlockvar",
+                     "eval"}},
+                   {KeywordConstant, {"true", "false", "null"}},
+                   {KeywordType,
+                    {"number", "string", "float", "bool", "list", "blob", "any", "void", "job",
+                     "channel", "func"}},
+               },
+               Name)
+               .withChars(kIdentStart, kIdentRest),
+           rx(R"(==[#?]?|!=[#?]?|=~[#?]?|!~[#?]?|>=[#?]?|<=[#?]?|->|\.\.=?|\+=|-=|\*=|/=|\.=|&&|\|\||\?\?|[-+*/%!=<>?:.|])",
+              Punctuation),
+           lit({"(", ")", "[", "]", "{", "}", ",", ";"}, Punctuation),
+           rx(R"([^\s\w"'])", Text),
+       }},
+      {"single",
+       {
+           rx(R"([^'\n]+)", LiteralStringSingle),
+           lit({"''"}, LiteralStringEscape),
+           lit({"'"}, LiteralStringSingle, Pop{}),
+           otherwise(Pop{}),
+       }},
+      quotedLineString("double", '"', LiteralStringDouble,
+                       escapePattern(R"(\\"befnrt<e)", kOctal3 | kHex2 | kUnicode4 | kUnicode8)),
+  };
+}
+
+} // namespace
+
+LexerDefinition vim() {
+  return {"VimL",
+          {"vim", "viml", "vimscript"},
+          {"*.vim", ".vimrc", ".exrc", ".gvimrc", "_vimrc", "_exrc", "_gvimrc", "vimrc", "gvimrc"},
+          &states};
+}
+
+} // namespace norla::highlight::lexers

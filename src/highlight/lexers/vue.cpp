@@ -1,0 +1,48 @@
+// Vue single-file components (Vue 3): the template is HTML, whose text
+// between the Vue parts is lexed as one HTML text (script and style blocks
+// included, as HTML reads them); {{ }} interpolations and the values of
+// directives (v-*, :prop, @event, #slot) are JavaScript expressions.
+// Directive values are classed as the expressions they are rather than as
+// plain attribute strings.
+#include "highlight/lexers/common.h"
+#include "highlight/lexers/lexers.h"
+
+namespace norla::highlight::lexers {
+namespace {
+
+using enum TokenType;
+
+std::vector<State> states() {
+  return {
+      {"root",
+       {
+           rx(R"((\{\{)((?:[^}]++|\}(?!\}))*+)(\}\})?)",
+              byGroups({Punctuation, usingLexer("JavaScript"), Punctuation})),
+           rx(R"((?<=\s)((?:[:@#]|v-)[\w.:\[\]-]*+)(=)(")([^"]*+)("))",
+              byGroups({NameAttribute, Operator, LiteralString, usingLexer("JavaScript"),
+                        LiteralString})),
+           rx(R"((?<=\s)((?:[:@#]|v-)[\w.:\[\]-]*+)(=)(')([^']*+)('))",
+              byGroups({NameAttribute, Operator, LiteralString, usingLexer("JavaScript"),
+                        LiteralString})),
+           // Script and style blocks go to HTML whole: braces and colons in
+           // them are not Vue's.
+           rx(R"(<(?=(?i:script|style)[\s>]))", usingHostLexer("HTML"), Push{"raw"}),
+           rx(R"((?:[^{\s<]++|\{(?!\{)|\s(?![:@#]|v-)|<(?!(?i:script|style)[\s>]))++)",
+              usingHostLexer("HTML")),
+           rx(R"([\s\S])", usingHostLexer("HTML")),
+       }},
+      {"raw",
+       {
+           rx(R"(<\/(?i:script|style)\s*>)", usingHostLexer("HTML"), Pop{}),
+           rx(R"((?:[^<]++|<(?!\/(?i:script|style)\s*>))++)", usingHostLexer("HTML")),
+       }},
+  };
+}
+
+} // namespace
+
+LexerDefinition vue() {
+  return {"Vue", {"vue"}, {"*.vue"}, &states};
+}
+
+} // namespace norla::highlight::lexers
