@@ -4,6 +4,7 @@
 
 #include "markdown/escape.h"
 #include "markdown/heading_ids.h"
+#include "markdown/inline_writer.h"
 #include "markdown/inlines.h"
 #include "markdown/tables.h"
 
@@ -48,7 +49,7 @@ private:
   const BlockTree& doc_;
   const Converter& converter_;
   std::string& out_;
-  InlineRenderer inlines_;
+  InlineParser inlines_;
   HeadingIds headingIds_;
   std::string text_;
   std::string cellText_;
@@ -120,7 +121,7 @@ private:
       if (!tight) out_.append("<p>");
       const bool taskListCandidate = converter_.options.taskLists && b.prev == kNoBlock &&
                                      doc_[b.parent].kind == BlockKind::Item;
-      inlines_.render(leafText(b), out_, taskListCandidate);
+      writeInlineHtml(inlines_.parse(leafText(b), taskListCandidate), out_);
       if (!tight)
         out_.append("</p>\n");
       else if (b.next != kNoBlock)
@@ -139,7 +140,7 @@ private:
         out_.push_back('"');
       }
       out_.push_back('>');
-      inlines_.render(leafText(b), out_, false);
+      writeInlineHtml(inlines_.parse(leafText(b), false), out_);
       out_.append("</h");
       out_.push_back(level);
       out_.append(">\n");
@@ -195,7 +196,7 @@ private:
       }
       cell = cellText_;
     }
-    inlines_.render(cell, out_, false);
+    writeInlineHtml(inlines_.parse(cell, false), out_);
     out_.append(header ? "</th>\n" : "</td>\n");
   }
 

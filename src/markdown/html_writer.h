@@ -1,5 +1,6 @@
-// Writes the block tree as HTML, handing leaf text to the inline pass and
-// fenced code blocks to the fence renderer.
+// Writes the block tree as HTML: each leaf's text goes through the inline
+// parser and its events through the inline writer; fenced code blocks go to
+// the fence renderer.
 #pragma once
 
 #include "markdown/block_tree.h"

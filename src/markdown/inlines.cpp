@@ -1,8 +1,8 @@
 // The inline pass. Text is scanned left to right into a flat list of items;
 // emphasis and link brackets go on stacks and are resolved as their closers
-// arrive, recording which tags each delimiter run writes. Writing then walks
-// the items once. Every search that could fail repeatedly (backtick runs,
-// titles, HTML terminators) remembers where it failed, so the pass stays linear.
+// arrive, recording which emphasis each delimiter run opens and closes. The
+// items are then turned into events in one walk. Every search that could fail repeatedly (backtick
+// runs, titles, HTML terminators) remembers where it failed, so the pass stays linear.
 #include "markdown/inlines.h"
 
 #include "markdown/ascii.h"
@@ -22,11 +22,7 @@ int delimiterIndex(char c) {
   return c == '*' ? 0 : c == '_' ? 1 : 2;
 }
 
-// The typographic entities, in the order of their indices.
-constexpr std::string_view substitutions[] = {"&mdash;", "&ndash;", "&hellip;",
-                                              "&laquo;", "&raquo;", "&lsquo;",
-                                              "&rsquo;", "&ldquo;", "&rdquo;"};
-enum : size_t { mdash, ndash, hellip, laquo, raquo, lsquo, rsquo, ldquo, rdquo };
+using enum Typographic;
 
 // Length of a URI autolink "<scheme:...>" at text[pos] == '<', or 0.
 size_t scanUriAutolink(std::string_view text, size_t pos) {
@@ -73,7 +69,7 @@ size_t scanEmailAutolink(std::string_view text, size_t pos) {
 
 } // namespace
 
-InlineRenderer::InlineRenderer(ReferenceMap& refs, const Options& options)
+InlineParser::InlineParser(ReferenceMap& refs, const Options& options)
     : refs_(refs), options_(options) {
   for (const char c : std::string_view("\n\r\\`&<[]!*_"))
     special_[static_cast<unsigned char>(c)] = true;
@@ -83,14 +79,14 @@ InlineRenderer::InlineRenderer(ReferenceMap& refs, const Options& options)
   }
 }
 
-void InlineRenderer::render(std::string_view text, std::string& out, bool taskListCandidate) {
+const InlineContent& InlineParser::parse(std::string_view text, bool taskListCandidate) {
   text_ = text;
   const long singleQuotes = openSingleQuotes_, doubleQuotes = openDoubleQuotes_;
   const size_t expansionLeft = refs_.expansionLeft();
   secondPass_ = false;
   linkTexts_.clear();
   heldBackAutolinks_.clear();
-  parse(taskListCandidate);
+  parsePass(taskListCandidate);
   if (!heldBackAutolinks_.empty()) {
     // The second pass starts from the state the first one found.
     openSingleQuotes_ = singleQuotes;
@@ -100,12 +96,13 @@ void InlineRenderer::render(std::string_view text, std::string& out, bool taskLi
     linkTexts_.clear();
     nextNoAutolinkText_ = 0;
     secondPass_ = true;
-    parse(taskListCandidate);
+    parsePass(taskListCandidate);
   }
-  write(out);
+  emitEvents();
+  return content_;
 }
 
-void InlineRenderer::addText(size_t start, size_t end) {
+void InlineParser::addText(size_t start, size_t end) {
   if (!items_.empty() && items_.back().kind == ItemKind::Text && items_.back().end == start) {
     items_.back().end = end;
     return;
@@ -114,7 +111,7 @@ void InlineRenderer::addText(size_t start, size_t end) {
 }
 
 // "[ ]", "[x]" or "[X]" at the start of a list item, with the white space after it.
-size_t InlineRenderer::scanTaskMarker() {
+size_t InlineParser::scanTaskMarker() {
   const std::string_view t = text_;
   if (t.size() < 3 || t[0] != '[' || t[2] != ']') return 0;
   const char c = t[1];
@@ -128,7 +125,7 @@ size_t InlineRenderer::scanTaskMarker() {
   return pos;
 }
 
-void InlineRenderer::parse(bool taskListCandidate) {
+void InlineParser::parsePass(bool taskListCandidate) {
   items_.clear();
   delimiters_.clear();
   matches_.clear();
@@ -222,7 +219,7 @@ void InlineRenderer::parse(bool taskListCandidate) {
   processEmphasis(kNone);
 }
 
-size_t InlineRenderer::handleNewline(size_t pos) {
+size_t InlineParser::handleNewline(size_t pos) {
   const bool hard = pos >= 2 && text_[pos - 1] == ' ' && text_[pos - 2] == ' ';
   if (!items_.empty() && items_.back().kind == ItemKind::Text && items_.back().end == pos) {
     Item& t = items_.back();
@@ -236,7 +233,7 @@ size_t InlineRenderer::handleNewline(size_t pos) {
   return pos;
 }
 
-size_t InlineRenderer::handleBackslash(size_t pos) {
+size_t InlineParser::handleBackslash(size_t pos) {
   const size_t n = text_.size();
   if (pos + 1 < n && (text_[pos + 1] == '\n' || text_[pos + 1] == '\r')) {
     items_.push_back({ItemKind::HardBreak, pos, pos, kNone});
@@ -252,7 +249,7 @@ size_t InlineRenderer::handleBackslash(size_t pos) {
   return pos + 1;
 }
 
-size_t InlineRenderer::handleEntity(size_t pos) {
+size_t InlineParser::handleEntity(size_t pos) {
   scratch_.clear();
   const size_t length = decodeReference(text_, pos, scratch_);
   if (length == 0) {
@@ -263,7 +260,7 @@ size_t InlineRenderer::handleEntity(size_t pos) {
   return pos + length;
 }
 
-size_t InlineRenderer::findClosingBackticks(size_t from, size_t length) {
+size_t InlineParser::findClosingBackticks(size_t from, size_t length) {
   if (backticksScanned_ && (length >= lastBacktickRun_.size() ||
                             lastBacktickRun_[length] == kNone || lastBacktickRun_[length] < from))
     return kNone;
@@ -285,7 +282,7 @@ size_t InlineRenderer::findClosingBackticks(size_t from, size_t length) {
   return kNone;
 }
 
-size_t InlineRenderer::handleBackticks(size_t pos) {
+size_t InlineParser::handleBackticks(size_t pos) {
   const size_t n = text_.size();
   size_t runEnd = pos;
   while (runEnd < n && text_[runEnd] == '`') ++runEnd;
@@ -315,7 +312,7 @@ size_t InlineRenderer::handleBackticks(size_t pos) {
   return close + length;
 }
 
-size_t InlineRenderer::handleAngle(size_t pos) {
+size_t InlineParser::handleAngle(size_t pos) {
   size_t length = scanUriAutolink(text_, pos);
   if (length > 0) {
     items_.push_back({ItemKind::UriAutolink, pos + 1, pos + length - 1, kNone});
@@ -332,14 +329,14 @@ size_t InlineRenderer::handleAngle(size_t pos) {
     return pos + length;
   }
   if (options_.typographer && pos + 1 < text_.size() && text_[pos + 1] == '<') {
-    addSubstitution(pos, pos + 2, laquo);
+    addSubstitution(pos, pos + 2, LeftGuillemet);
     return pos + 2;
   }
   addText(pos, pos + 1);
   return pos + 1;
 }
 
-size_t InlineRenderer::handleDelimiterRun(size_t pos) {
+size_t InlineParser::handleDelimiterRun(size_t pos) {
   const size_t n = text_.size();
   const char c = text_[pos];
   size_t end = pos;
@@ -377,7 +374,7 @@ size_t InlineRenderer::handleDelimiterRun(size_t pos) {
   return end;
 }
 
-void InlineRenderer::removeDelimiter(size_t index) {
+void InlineParser::removeDelimiter(size_t index) {
   Delimiter& d = delimiters_[index];
   if (d.prev != kNone) delimiters_[d.prev].next = d.next;
   if (d.next != kNone)
@@ -387,12 +384,12 @@ void InlineRenderer::removeDelimiter(size_t index) {
   d.prev = d.next = kNone;
 }
 
-void InlineRenderer::popBracket() {
+void InlineParser::popBracket() {
   brackets_.pop_back();
   if (linkBarrier_ > brackets_.size()) linkBarrier_ = brackets_.size();
 }
 
-void InlineRenderer::processEmphasis(size_t bottom) {
+void InlineParser::processEmphasis(size_t bottom) {
   // Per closer kind, the index at or below which no opener can match it.
   size_t openersBottom[3][2][3];
   for (auto& byChar : openersBottom)
@@ -438,13 +435,13 @@ void InlineRenderer::processEmphasis(size_t bottom) {
     const uint32_t closerLeft = c.length - c.usedOpening - c.usedClosing;
     const uint32_t use = (openerLeft >= 2 && closerLeft >= 2) ? 2 : 1;
     const size_t match = matches_.size();
-    matches_.push_back({c.character, use, o.openingTags, kNone});
-    o.openingTags = match;
-    if (c.closingTags == kNone)
-      c.closingTags = match;
+    matches_.push_back({c.character, use, o.firstOpened, kNone});
+    o.firstOpened = match;
+    if (c.firstClosed == kNone)
+      c.firstClosed = match;
     else
-      matches_[c.closingTail].nextClosing = match;
-    c.closingTail = match;
+      matches_[c.lastClosed].nextClosing = match;
+    c.lastClosed = match;
     o.usedOpening += use;
     c.usedClosing += use;
     for (size_t d = c.prev; d != opener;) {
@@ -462,7 +459,7 @@ void InlineRenderer::processEmphasis(size_t bottom) {
   while (lastDelimiter_ != kNone && above(lastDelimiter_, bottom)) removeDelimiter(lastDelimiter_);
 }
 
-size_t InlineRenderer::handleCloseBracket(size_t pos) {
+size_t InlineParser::handleCloseBracket(size_t pos) {
   if (brackets_.empty()) {
     addText(pos, pos + 1);
     return pos + 1;
@@ -552,7 +549,7 @@ size_t InlineRenderer::handleCloseBracket(size_t pos) {
 // Where the line holding pos ends (its line ending, or the end of the text).
 // Remembered between calls: positions only grow while a text is parsed, and
 // many quotes or autolink candidates on one long line must not rescan it.
-size_t InlineRenderer::lineEndFrom(size_t pos) {
+size_t InlineParser::lineEndFrom(size_t pos) {
   if (lineEndCache_ != kNone && pos >= lineEndQuery_ && pos <= lineEndCache_) return lineEndCache_;
   size_t end = pos;
   while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
@@ -562,7 +559,7 @@ size_t InlineRenderer::lineEndFrom(size_t pos) {
 }
 
 // The next "@" at or after pos, or the end of the text.
-size_t InlineRenderer::nextAtSign(size_t pos) {
+size_t InlineParser::nextAtSign(size_t pos) {
   if (nextAtCache_ != kNone && pos >= nextAtQuery_ && pos <= nextAtCache_) return nextAtCache_;
   const void* at = std::memchr(text_.data() + pos, '@', text_.size() - pos);
   nextAtQuery_ = pos;
@@ -573,7 +570,7 @@ size_t InlineRenderer::nextAtSign(size_t pos) {
 
 // Autolinks start at the start of a line, after a space or tab, after "*",
 // "_", "~" or "(", and directly after another inline element.
-bool InlineRenderer::isAutolinkCandidate(size_t pos, size_t runStart) const {
+bool InlineParser::isAutolinkCandidate(size_t pos, size_t runStart) const {
   if (pos == 0) return true;
   const char b = text_[pos - 1];
   if (b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '*' || b == '_' || b == '~' ||
@@ -585,7 +582,7 @@ bool InlineRenderer::isAutolinkCandidate(size_t pos, size_t runStart) const {
 
 // Whether pos lies in the text of a link or image that formed in the first
 // pass; positions only grow while a text is parsed.
-bool InlineRenderer::autolinksExcludedAt(size_t pos) {
+bool InlineParser::autolinksExcludedAt(size_t pos) {
   if (!secondPass_) return false;
   while (nextNoAutolinkText_ < noAutolinkTexts_.size() &&
          noAutolinkTexts_[nextNoAutolinkText_].second <= pos)
@@ -596,7 +593,7 @@ bool InlineRenderer::autolinksExcludedAt(size_t pos) {
 
 // A link or image formed over the text [start, end): it encloses the texts
 // formed before it there and the candidates held back in it.
-void InlineRenderer::addLinkText(size_t start, size_t end) {
+void InlineParser::addLinkText(size_t start, size_t end) {
   while (!linkTexts_.empty() && linkTexts_.back().first >= start) linkTexts_.pop_back();
   linkTexts_.emplace_back(start, end);
   while (!heldBackAutolinks_.empty() && heldBackAutolinks_.back() >= start)
@@ -605,8 +602,8 @@ void InlineRenderer::addLinkText(size_t start, size_t end) {
 
 // Looks for an extended autolink starting inside the text run [runStart,
 // runEnd); returns its end, with its start and form set, or 0.
-size_t InlineRenderer::findAutolink(size_t runStart, size_t runEnd, size_t& linkStart,
-                                    AutolinkForm& form) {
+size_t InlineParser::findAutolink(size_t runStart, size_t runEnd, size_t& linkStart,
+                                  AutolinkForm& form) {
   size_t lineEnd = kNone;
   for (size_t p = runStart; p < runEnd; ++p) {
     const char c = text_[p];
@@ -625,12 +622,12 @@ size_t InlineRenderer::findAutolink(size_t runStart, size_t runEnd, size_t& link
 
 // ---- typographic punctuation ----
 
-void InlineRenderer::addSubstitution(size_t start, size_t end, size_t which) {
-  items_.push_back({ItemKind::Substitution, start, end, which});
+void InlineParser::addSubstitution(size_t start, size_t end, Typographic which) {
+  items_.push_back({ItemKind::Substitution, start, end, static_cast<size_t>(which)});
 }
 
 // Dashes, the ellipsis and the closing guillemet.
-size_t InlineRenderer::handleTypographic(size_t pos) {
+size_t InlineParser::handleTypographic(size_t pos) {
   const std::string_view t = text_;
   const char c = t[pos];
   const auto repeated = [&](size_t count) {
@@ -641,19 +638,19 @@ size_t InlineRenderer::handleTypographic(size_t pos) {
     return true;
   };
   if (c == '-' && repeated(3)) {
-    addSubstitution(pos, pos + 3, mdash);
+    addSubstitution(pos, pos + 3, EmDash);
     return pos + 3;
   }
   if (c == '-' && repeated(2)) {
-    addSubstitution(pos, pos + 2, ndash);
+    addSubstitution(pos, pos + 2, EnDash);
     return pos + 2;
   }
   if (c == '.' && repeated(3)) {
-    addSubstitution(pos, pos + 3, hellip);
+    addSubstitution(pos, pos + 3, Ellipsis);
     return pos + 3;
   }
   if (c == '>' && repeated(2)) {
-    addSubstitution(pos, pos + 2, raquo);
+    addSubstitution(pos, pos + 2, RightGuillemet);
     return pos + 2;
   }
   addText(pos, pos + 1);
@@ -662,7 +659,7 @@ size_t InlineRenderer::handleTypographic(size_t pos) {
 
 // Straight quotes become typographic ones by their neighbours and by the
 // count of quotes opened so far in the document.
-size_t InlineRenderer::handleQuote(size_t pos) {
+size_t InlineParser::handleQuote(size_t pos) {
   const std::string_view t = text_;
   const char quote = t[pos];
   const size_t lineEnd = lineEndFrom(pos);
@@ -699,7 +696,7 @@ size_t InlineRenderer::handleQuote(size_t pos) {
   const bool closes = (canClose && !canOpen) ||
                       (canClose && canOpen && pos + 1 < lineEnd && isUnicodePunctuation(next) &&
                        (pos + 1 + length >= lineEnd || isPunctOrLineSpace(byteAt(length))));
-  const auto substitute = [&](size_t which) {
+  const auto substitute = [&](Typographic which) {
     addSubstitution(pos, pos + 1, which);
     return pos + 1;
   };
@@ -707,7 +704,7 @@ size_t InlineRenderer::handleQuote(size_t pos) {
   if (quote == '"') {
     if (canOpen && !canClose) {
       ++openDoubleQuotes_;
-      return substitute(ldquo);
+      return substitute(LeftDoubleQuote);
     }
     if (openDoubleQuotes_ > 0 && closes) {
       // An inch mark after a number: 21"" keeps its first quote.
@@ -716,7 +713,7 @@ size_t InlineRenderer::handleQuote(size_t pos) {
         return pos + 1;
       }
       --openDoubleQuotes_;
-      return substitute(rdquo);
+      return substitute(RightDoubleQuote);
     }
     addText(pos, pos + 1);
     return pos + 1;
@@ -734,178 +731,164 @@ size_t InlineRenderer::handleQuote(size_t pos) {
   if (canOpen && !canClose && isAsciiDigitByte(b0) && isAsciiDigitByte(b1) && byteAt(2) == 's') {
     size_t l = 0;
     const char32_t afterS = pos + 4 >= lineEnd ? U' ' : decodeUtf8(t, pos + 4, &l);
-    if (isUnicodeWhitespace(afterS) || isPunctuationOrSymbol(afterS)) return substitute(rsquo);
+    if (isUnicodeWhitespace(afterS) || isPunctuationOrSymbol(afterS))
+      return substitute(RightSingleQuote);
   }
   // Elisions: 'til, 'n'.
   if (following >= 1 && (isUnicodeWhitespace(before) || isUnicodePunctuation(before)) &&
       (b0 == 't' || b0 == 'e' || b0 == 'n' || b0 == 'l'))
-    return substitute(rsquo);
+    return substitute(RightSingleQuote);
   // Inside a word: don't.
   if (following >= 1 && (isLetter(before) || isDigit(before)) && isLetter(next))
-    return substitute(rsquo);
+    return substitute(RightSingleQuote);
   // Opening, unless a contraction follows: 's, 'm, 't, 'd, 've, 'll, 're.
   if (canOpen && !canClose) {
     const bool contraction =
         ((b0 == 's' || b0 == 'm' || b0 == 't' || b0 == 'd') && endsWord(0)) ||
         (((b0 == 'v' && b1 == 'e') || (b0 == 'l' && b1 == 'l') || (b0 == 'r' && b1 == 'e')) &&
          endsWord(1));
-    if (contraction) return substitute(rsquo);
+    if (contraction) return substitute(RightSingleQuote);
     ++openSingleQuotes_;
-    return substitute(lsquo);
+    return substitute(LeftSingleQuote);
   }
   // Trailing: at least two bytes follow and no digit comes next.
-  if (following >= 2 && !isDigit(next)) return substitute(rsquo);
+  if (following >= 2 && !isDigit(next)) return substitute(RightSingleQuote);
   // Closing.
   if (openSingleQuotes_ > 0 && closes) {
     --openSingleQuotes_;
-    return substitute(rsquo);
+    return substitute(RightSingleQuote);
   }
   addText(pos, pos + 1);
   return pos + 1;
 }
 
-// ---- writing ----
+// ---- events ----
 
-// Code span content: each line ending (LF, CR LF or CR) is written as a space.
-void InlineRenderer::writeCode(size_t start, size_t end, std::string& out) const {
-  while (start < end) {
-    size_t stop = start;
-    while (stop < end && text_[stop] != '\n' && text_[stop] != '\r') ++stop;
-    escapeHtml(text_.substr(start, stop - start), out);
-    if (stop >= end) break;
-    out.push_back(' ');
-    start =
-        (text_[stop] == '\r' && stop + 1 < end && text_[stop + 1] == '\n') ? stop + 2 : stop + 1;
-  }
+// The next byte `c` at or after pos, or the end of the text. `cursor` holds
+// the last answer: code spans come in text order, so each line ending is
+// searched for once per leaf.
+size_t InlineParser::nextByte(char c, size_t pos, size_t& cursor) const {
+  if (cursor != kNone && cursor >= pos) return cursor;
+  const void* hit = std::memchr(text_.data() + pos, c, text_.size() - pos);
+  cursor = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text_.data()) : text_.size();
+  return cursor;
 }
 
-void InlineRenderer::writeDelimiter(const Delimiter& d, int altDepth, std::string& out) const {
-  const auto tag = [&](const Match& m, bool closing) {
-    if (altDepth > 0) return;
-    out.append(closing ? "</" : "<");
-    out.append(m.character == '~' ? "del" : m.count == 2 ? "strong" : "em");
-    out.push_back('>');
-  };
-  for (size_t m = d.closingTags; m != kNone; m = matches_[m].nextClosing) tag(matches_[m], true);
-  out.append(d.length - d.usedOpening - d.usedClosing, d.character);
-  for (size_t m = d.openingTags; m != kNone; m = matches_[m].nextOpening) tag(matches_[m], false);
-}
-
-void InlineRenderer::writeLinkStart(const Link& link, std::string& out) {
-  scratch_.clear();
-  if (link.fromReference) {
-    escapeUrl(link.reference.destination, out);
-  } else {
-    unescapeText(
-        text_.substr(link.destination.start, link.destination.end - link.destination.start),
-        scratch_);
-    escapeUrl(scratch_, out);
-  }
-}
-
-// An autolink: its address as written, with "http://" or "mailto:" in front of
-// the href where the form asks for it (never a second "mailto:").
-void InlineRenderer::writeAutolink(std::string_view prefix, std::string_view address, int altDepth,
-                                   std::string& out) const {
-  if (altDepth > 0) {
-    escapeHtml(address, out);
+// Code span content: each line ending (LF, CR LF or CR) becomes a space.
+void InlineParser::emitCode(size_t start, size_t end) {
+  if (nextByte('\n', start, nextLineFeed_) >= end &&
+      nextByte('\r', start, nextCarriageReturn_) >= end) {
+    content_.events_.push_back({InlineEventKind::Code, 0, false, false, start, end - start});
     return;
   }
-  out.append("<a href=\"");
-  const bool hasMailto = address.size() >= 7 && (address[0] | 0x20) == 'm' &&
-                         (address[1] | 0x20) == 'a' && (address[2] | 0x20) == 'i' &&
-                         (address[3] | 0x20) == 'l' && (address[4] | 0x20) == 't' &&
-                         (address[5] | 0x20) == 'o' && address[6] == ':';
-  if (!(prefix == "mailto:" && hasMailto)) out.append(prefix);
-  escapeUrl(address, out);
-  out.append("\">");
-  escapeHtml(address, out);
-  out.append("</a>");
+  const std::string_view code = text_.substr(start, end - start);
+  std::string& resolved = content_.resolved_;
+  const size_t from = resolved.size();
+  for (size_t i = 0; i < code.size(); ++i) {
+    if (code[i] == '\r' || code[i] == '\n') {
+      resolved.push_back(' ');
+      if (code[i] == '\r' && i + 1 < code.size() && code[i + 1] == '\n') ++i;
+    } else {
+      resolved.push_back(code[i]);
+    }
+  }
+  content_.events_.push_back({InlineEventKind::Code, 0, true, false, from, resolved.size() - from});
 }
 
-void InlineRenderer::write(std::string& out) {
-  int altDepth = 0;
-  const auto writeTitle = [&](const Link& link) {
-    if (link.fromReference) {
-      if (!link.reference.hasTitle) return;
-      out.append("\" title=\"");
-      escapeHtml(link.reference.title, out);
-      return;
-    }
-    if (!link.hasTitle) return;
-    out.append("\" title=\"");
-    scratch_.clear();
-    unescapeText(text_.substr(link.title.start, link.title.end - link.title.start), scratch_);
-    escapeHtml(scratch_, out);
+// The emphasis a run closes (innermost first), what is left of it as text, and
+// the emphasis it opens (outermost first).
+void InlineParser::emitDelimiterRun(const Item& item, const Delimiter& d) {
+  std::vector<InlineEvent>& events = content_.events_;
+  const auto kindOf = [](const Match& m, bool enter) {
+    if (m.character == '~')
+      return enter ? InlineEventKind::EnterStrikethrough : InlineEventKind::LeaveStrikethrough;
+    if (m.count == 2) return enter ? InlineEventKind::EnterStrong : InlineEventKind::LeaveStrong;
+    return enter ? InlineEventKind::EnterEmphasis : InlineEventKind::LeaveEmphasis;
+  };
+  for (size_t m = d.firstClosed; m != kNone; m = matches_[m].nextClosing)
+    events.push_back({kindOf(matches_[m], false)});
+  const size_t textStart = item.start + d.usedClosing, textEnd = item.end - d.usedOpening;
+  if (textEnd > textStart)
+    events.push_back({InlineEventKind::Text, 0, false, false, textStart, textEnd - textStart});
+  for (size_t m = d.firstOpened; m != kNone; m = matches_[m].nextOpening)
+    events.push_back({kindOf(matches_[m], true)});
+}
+
+// A link's or image's start, with its destination and title resolved.
+void InlineParser::emitLinkStart(InlineEventKind kind, const Link& link) {
+  std::string& resolved = content_.resolved_;
+  InlineEvent e{kind, 0, true, true};
+  e.textStart = resolved.size();
+  if (link.fromReference)
+    resolved.append(link.reference.destination);
+  else
+    unescapeText(
+        text_.substr(link.destination.start, link.destination.end - link.destination.start),
+        resolved);
+  e.textSize = resolved.size() - e.textStart;
+  e.titleStart = resolved.size();
+  if (link.fromReference ? link.reference.hasTitle : link.hasTitle) {
+    e.detail = 1;
+    if (link.fromReference)
+      resolved.append(link.reference.title);
+    else
+      unescapeText(text_.substr(link.title.start, link.title.end - link.title.start), resolved);
+  }
+  e.titleSize = resolved.size() - e.titleStart;
+  content_.events_.push_back(e);
+}
+
+void InlineParser::emitEvents() {
+  std::vector<InlineEvent>& events = content_.events_;
+  std::string& resolved = content_.resolved_;
+  content_.leaf_ = text_;
+  nextLineFeed_ = nextCarriageReturn_ = kNone;
+  events.clear();
+  resolved.clear();
+  const auto fromLeaf = [&](InlineEventKind kind, const Item& item, uint8_t detail) {
+    events.push_back({kind, detail, false, false, item.start, item.end - item.start});
   };
   for (const Item& item : items_) {
-    const std::string_view span = text_.substr(item.start, item.end - item.start);
     switch (item.kind) {
-    case ItemKind::Text: escapeHtml(span, out); break;
-    case ItemKind::Substitution: out.append(substitutions[item.data]); break;
+    case ItemKind::Text: fromLeaf(InlineEventKind::Text, item, 0); break;
+    case ItemKind::Reference: {
+      const size_t from = resolved.size();
+      decodeReference(text_, item.start, resolved);
+      events.push_back({InlineEventKind::Text, 0, true, false, from, resolved.size() - from});
+      break;
+    }
+    case ItemKind::SoftBreak: events.push_back({InlineEventKind::SoftBreak}); break;
+    case ItemKind::HardBreak: events.push_back({InlineEventKind::HardBreak}); break;
+    case ItemKind::Code: emitCode(item.start, item.end); break;
+    case ItemKind::Html: fromLeaf(InlineEventKind::RawHtml, item, 0); break;
+    case ItemKind::UriAutolink:
+      fromLeaf(InlineEventKind::Autolink, item, static_cast<uint8_t>(AutolinkForm::Scheme));
+      break;
+    case ItemKind::EmailAutolink:
+      fromLeaf(InlineEventKind::Autolink, item, static_cast<uint8_t>(AutolinkForm::Email));
+      break;
     case ItemKind::ExtAutolink:
-      writeAutolink(item.data == static_cast<size_t>(AutolinkForm::Web)     ? "http://"
-                    : item.data == static_cast<size_t>(AutolinkForm::Email) ? "mailto:"
-                                                                            : "",
-                    span, altDepth, out);
+      fromLeaf(InlineEventKind::Autolink, item, static_cast<uint8_t>(item.data));
       break;
     case ItemKind::TaskMarker:
-      out.append(item.data ? "<input checked=\"\" disabled=\"\" type=\"checkbox\"> "
-                           : "<input disabled=\"\" type=\"checkbox\"> ");
+      events.push_back({InlineEventKind::TaskMarker, static_cast<uint8_t>(item.data)});
       break;
-    case ItemKind::Reference:
-      scratch_.clear();
-      decodeReference(text_, item.start, scratch_);
-      escapeHtml(scratch_, out);
+    case ItemKind::Substitution:
+      events.push_back({InlineEventKind::Typographic, static_cast<uint8_t>(item.data)});
       break;
-    case ItemKind::SoftBreak: out.push_back('\n'); break;
-    case ItemKind::HardBreak: out.append("<br>\n"); break;
-    case ItemKind::Code:
-      if (altDepth == 0) out.append("<code>");
-      writeCode(item.start, item.end, out);
-      if (altDepth == 0) out.append("</code>");
-      break;
-    case ItemKind::Html:
-      if (altDepth == 0)
-        out.append(span);
+    case ItemKind::Delimiter: emitDelimiterRun(item, delimiters_[item.data]); break;
+    case ItemKind::OpenBracket:
+      if (item.data == kNone)
+        fromLeaf(InlineEventKind::Text, item, 0);
       else
-        escapeHtml(span, out);
+        emitLinkStart(links_[item.data].image ? InlineEventKind::EnterImage
+                                              : InlineEventKind::EnterLink,
+                      links_[item.data]);
       break;
-    case ItemKind::UriAutolink: writeAutolink("", span, altDepth, out); break;
-    case ItemKind::EmailAutolink: writeAutolink("mailto:", span, altDepth, out); break;
-    case ItemKind::Delimiter: writeDelimiter(delimiters_[item.data], altDepth, out); break;
-    case ItemKind::OpenBracket: {
-      if (item.data == kNone) {
-        out.append(span);
-        break;
-      }
-      const Link& link = links_[item.data];
-      if (link.image) {
-        if (altDepth++ == 0) {
-          out.append("<img src=\"");
-          writeLinkStart(link, out);
-          out.append("\" alt=\"");
-        }
-      } else if (altDepth == 0) {
-        out.append("<a href=\"");
-        writeLinkStart(link, out);
-        writeTitle(link);
-        out.append("\">");
-      }
+    case ItemKind::CloseBracket:
+      events.push_back(
+          {links_[item.data].image ? InlineEventKind::LeaveImage : InlineEventKind::LeaveLink});
       break;
-    }
-    case ItemKind::CloseBracket: {
-      const Link& link = links_[item.data];
-      if (link.image) {
-        if (--altDepth == 0) {
-          writeTitle(link);
-          out.append("\">");
-        }
-      } else if (altDepth == 0) {
-        out.append("</a>");
-      }
-      break;
-    }
     }
   }
 }

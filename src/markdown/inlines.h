@@ -1,10 +1,11 @@
 // The inline pass: parses the text of one leaf block (code spans, emphasis,
-// links, autolinks, raw HTML, references, breaks) and writes its HTML.
+// links, autolinks, raw HTML, references, breaks) into its inline events.
 #pragma once
 
 #include "markdown/autolinks.h"
 #include "markdown/converter.h"
 #include "markdown/html_syntax.h"
+#include "markdown/inline_events.h"
 #include "markdown/link_syntax.h"
 #include "markdown/references.h"
 
@@ -14,14 +15,15 @@
 
 namespace norla::markdown {
 
-class InlineRenderer {
+class InlineParser {
 public:
-  InlineRenderer(ReferenceMap& refs, const Options& options);
+  InlineParser(ReferenceMap& refs, const Options& options);
 
   // Parses `text` (a leaf's content: its lines with their line endings,
-  // without leading or trailing white space) and appends its HTML to `out`. `taskListCandidate`:
-  // the text opens a list item, where a task marker may stand.
-  void render(std::string_view text, std::string& out, bool taskListCandidate);
+  // without leading or trailing white space) into its events, valid until the
+  // next call and while `text` lives. `taskListCandidate`: the text opens a
+  // list item, where a task marker may stand.
+  const InlineContent& parse(std::string_view text, bool taskListCandidate);
 
 private:
   enum class ItemKind : uint8_t {
@@ -38,7 +40,7 @@ private:
     CloseBracket,
     TaskMarker,   // data: 1 when ticked
     ExtAutolink,  // data: its AutolinkForm
-    Substitution, // data: which typographic entity
+    Substitution, // data: its Typographic
   };
   struct Item {
     ItemKind kind;
@@ -56,9 +58,11 @@ private:
     uint32_t usedClosing; // taken from its left end by matches as a closer
     size_t prev;          // neighbours among the delimiters still on the stack
     size_t next;
-    size_t openingTags; // first match to write after the run's own text
-    size_t closingTags; // first match to write before it
-    size_t closingTail;
+    // The matches this run takes part in, each a chain through Match: those it
+    // opens (outermost first) and those it closes (innermost first).
+    size_t firstOpened;
+    size_t firstClosed;
+    size_t lastClosed; // where the next closed match is chained on
   };
   struct Match {
     char character;
@@ -99,6 +103,8 @@ private:
   std::vector<size_t> lastBacktickRun_;
   bool backticksScanned_ = false;
   std::string scratch_;
+  InlineContent content_;
+  size_t nextLineFeed_ = 0, nextCarriageReturn_ = 0; // emitCode's cursors
   bool special_[256] = {};
   AutolinkMemo autolinkMemo_;
   // Extended autolinks are excluded only from the texts of links and images
@@ -118,7 +124,7 @@ private:
   size_t nextAtQuery_ = 0, nextAtCache_ = static_cast<size_t>(-1);
 
   size_t scanTaskMarker();
-  void parse(bool taskListCandidate);
+  void parsePass(bool taskListCandidate);
   void addText(size_t start, size_t end);
   size_t handleNewline(size_t pos);
   size_t handleBackslash(size_t pos);
@@ -135,18 +141,17 @@ private:
   bool autolinksExcludedAt(size_t pos);
   void addLinkText(size_t start, size_t end);
   size_t findAutolink(size_t runStart, size_t runEnd, size_t& linkStart, AutolinkForm& form);
-  void addSubstitution(size_t start, size_t end, size_t which);
+  void addSubstitution(size_t start, size_t end, Typographic which);
   size_t findClosingBackticks(size_t from, size_t length);
   void processEmphasis(size_t bottom);
   void removeDelimiter(size_t d);
   void popBracket();
 
-  void write(std::string& out);
-  void writeDelimiter(const Delimiter& d, int altDepth, std::string& out) const;
-  void writeLinkStart(const Link& link, std::string& out);
-  void writeCode(size_t start, size_t end, std::string& out) const;
-  void writeAutolink(std::string_view prefix, std::string_view address, int altDepth,
-                     std::string& out) const;
+  void emitEvents();
+  void emitDelimiterRun(const Item& item, const Delimiter& d);
+  void emitLinkStart(InlineEventKind kind, const Link& link);
+  void emitCode(size_t start, size_t end);
+  size_t nextByte(char c, size_t pos, size_t& cursor) const;
 };
 
 } // namespace norla::markdown

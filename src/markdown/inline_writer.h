@@ -1,0 +1,12 @@
+// Writes the inline events of one leaf block as HTML.
+#pragma once
+
+#include "markdown/inline_events.h"
+
+#include <string>
+
+namespace norla::markdown {
+
+void writeInlineHtml(const InlineContent& content, std::string& out);
+
+} // namespace norla::markdown
