@@ -9,9 +9,11 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace norla::page {
 namespace {
@@ -152,6 +154,8 @@ TEST_F(PageTest, EmptyDocumentGivesAnEmptyBody) {
 TEST_F(PageTest, ADocumentTooLargeForMemoryGivesTheRenderErrorPage) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's shadow memory cannot live under an address-space limit";
+#elif defined(_WIN32)
+  GTEST_SKIP() << "the address-space limit of a child process is a POSIX test";
 #else
   // One paragraph of emphasis runs: its inline records take many times its size.
   std::string document;

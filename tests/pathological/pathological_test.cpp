@@ -493,7 +493,12 @@ std::size_t calibrate(const Case& c, const Converter& converter) {
   }
 }
 
-constexpr double kMaxRatio = 15.0;
+// Ten times the input should take ten times as long, but the larger run no
+// longer fits the caches the smaller one fits in: inputs heavy in inline
+// records (emphasis runs) take 15 to 18 times as long on 2-core machines of the
+// kind CI uses, also with a converter that is linear by construction. A
+// quadratic step gives 100 and n^1.5 gives 32, so 25 still tells them apart.
+constexpr double kMaxRatio = 25.0;
 // The most markup one input byte can open and close: a ">" makes a block quote,
 // 27 bytes of tags.
 constexpr std::size_t kMaxOutputGrowth = 32;
