@@ -11,6 +11,7 @@
 #include "markdown/tables.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace norla::markdown {
@@ -471,21 +473,30 @@ double fastestRun(const Converter& converter, const std::string& input, std::str
   return best;
 }
 
-// Grows n until one conversion takes about kTargetSeconds, or the input reaches
-// kMaxSmallBytes (a very fast case then runs at that size).
+// Grows n until one conversion takes about kTargetSeconds and the input has at
+// least kMinSmallBytes, or the input reaches kMaxSmallBytes (a very fast case
+// then runs at that size). Below kMinSmallBytes the inline records of the
+// smaller run fit in a core's cache and those of the larger run do not, which
+// alone makes a linear conversion look 20 times slower at ten times the size.
 std::size_t calibrate(const Case& c, const Converter& converter) {
   constexpr double kTargetSeconds = 0.008;
+  constexpr std::size_t kMinSmallBytes = 256 << 10;
   constexpr std::size_t kMaxSmallBytes = 2 << 20;
   std::size_t n = c.minimumN;
   std::string html;
   for (;;) {
     std::string input = c.generate(n);
-    // The third of three runs: the first ones also pay for faulting in memory.
-    timeConversion(converter, input, html);
-    timeConversion(converter, input, html);
+    // The fastest of three runs: the first also pays for faulting in memory,
+    // and other work on the machine can slow any one of them.
     double seconds = timeConversion(converter, input, html);
-    if (seconds >= kTargetSeconds * 0.6 || input.size() >= kMaxSmallBytes) return n;
-    double factor = std::clamp(kTargetSeconds / std::max(seconds, 1e-6), 1.5, 4.0);
+    seconds = std::min(seconds, timeConversion(converter, input, html));
+    seconds = std::min(seconds, timeConversion(converter, input, html));
+    if ((seconds >= kTargetSeconds * 0.6 && input.size() >= kMinSmallBytes) ||
+        input.size() >= kMaxSmallBytes)
+      return n;
+    double factor = std::clamp(std::max(kTargetSeconds / std::max(seconds, 1e-6),
+                                        double(kMinSmallBytes) / double(input.size() + 1)),
+                               1.5, 4.0);
     std::size_t grown = static_cast<std::size_t>(double(n) * factor);
     std::size_t byteLimit = static_cast<std::size_t>(
         double(n) * double(kMaxSmallBytes) / double(std::max<std::size_t>(input.size(), 1)));
@@ -494,15 +505,17 @@ std::size_t calibrate(const Case& c, const Converter& converter) {
 }
 
 // Ten times the input should take ten times as long, but the larger run no
-// longer fits the caches the smaller one fits in: inputs heavy in inline
-// records (emphasis runs) take 15 to 18 times as long on 2-core machines of the
-// kind CI uses, also with a converter that is linear by construction. A
-// quadratic step gives 100 and n^1.5 gives 32, so 25 still tells them apart.
+// longer fits the caches the smaller one fits in: every case takes 15 to 17
+// times as long on 2-core machines of the kind CI uses, also with a converter
+// that is linear by construction. A quadratic step gives 100 and n^1.5 gives
+// 32, so 25 still tells them apart.
 constexpr double kMaxRatio = 25.0;
 // The most markup one input byte can open and close: a ">" makes a block quote,
 // 27 bytes of tags.
 constexpr std::size_t kMaxOutputGrowth = 32;
-constexpr int kAttempts = 3;
+// Other work on the machine comes in bursts of seconds (the CI runs other
+// stages beside this one); each try waits a little longer before it measures.
+constexpr int kAttempts = 5;
 
 // The sanitizers' allocator keeps freed memory in quarantine, so under them
 // every run faults in fresh memory and times say nothing; the shapes still do.
@@ -552,6 +565,7 @@ TEST(Pathological, TimeGrowsLinearlyAndOutputHasItsShape) {
       double tLarge = 0;
       double ratio = 1e300;
       for (int attempt = 1; attempt <= kAttempts && ratio > kMaxRatio; ++attempt) {
+        if (attempt > 1) std::this_thread::sleep_for(std::chrono::milliseconds(250 * attempt));
         tSmall = fastestRun(*converter, small, smallHtml, 3, 0.1);
         tLarge = fastestRun(*converter, large, largeHtml, 4, 0, 2 * kMaxRatio * tSmall);
         ratio = tLarge / std::max(tSmall, 1e-9);
