@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times norla's highlighter against highlight.js on about 2 MB each of real
-# JavaScript, Python and C from this machine: best of 5 runs, in MB/s, both as
-# whole processes (norla-highlight; node bench/hljs_run.mjs) and inside the
-# process (highlight_bench; highlight.js's one call after a warm-up), with the
-# speed ratio norla/highlight.js per language.
+# JavaScript, Python, bash, JSON and C from this machine's packages: best of 5
+# runs, in MB/s, both as whole processes (norla-highlight; node
+# bench/hljs_run.mjs) and inside the process (highlight_bench; highlight.js's
+# one call after a warm-up), with the speed ratio norla/highlight.js per
+# language and, in a closing table, norla's time as a share of highlight.js's.
 #   bench/highlight_compare.sh
 # NORLA_BUILD_DIR picks the build folder (default build/).
 set -euo pipefail
@@ -11,7 +12,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${NORLA_BUILD_DIR:-$root/build}"
 out="$root/bench/out"
-languages=(javascript python c)
+languages=(javascript python bash json c)
 
 bash "$root/scripts/setup"
 if [[ ! -f "$build/build.ninja" ]]; then
@@ -23,9 +24,15 @@ norla="$build/bench/norla-highlight"
 mkdir -p "$out"
 # The samples come from the same code highlight_bench builds its own with, so
 # the in-process and whole-process figures measure the same text.
+# A language this machine has no files for is left out of the run.
+sampled=()
 for language in "${languages[@]}"; do
-  "$norla" --sample "$language" >"$out/highlight-$language.tmp"
-  mv "$out/highlight-$language.tmp" "$out/highlight-$language.txt"
+  if "$norla" --sample "$language" >"$out/highlight-$language.tmp"; then
+    mv "$out/highlight-$language.tmp" "$out/highlight-$language.txt"
+    sampled+=("$language")
+  else
+    rm -f "$out/highlight-$language.tmp"
+  fi
 done
 
 # Best wall time of 5 runs of "$@", in nanoseconds.
@@ -75,10 +82,12 @@ trap 'rm -f "$benchReport"' EXIT
 
 mbPerSecond() { awk -v bytes="$1" -v ns="$2" 'BEGIN { printf "%.2f", bytes / (ns / 1e9) / 1e6 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
+share() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 echo "load average before timing: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 echo "highlight.js $(node -p "require('$root/node_modules/highlight.js/package.json').version"), node $(node --version)"
-for language in "${languages[@]}"; do
+summary=()
+for language in "${sampled[@]}"; do
   input="$out/highlight-$language.txt"
   bytes=$(stat -c %s "$input")
   tNorla=$(bestOfFive "$norla" "$language" "$input")
@@ -94,4 +103,11 @@ for language in "${languages[@]}"; do
   printf "  speed norla/highlight.js: process %s   in-process %s   (above 1: norla faster)\n" \
     "$(ratio "$tNorla" "$tHljs")" \
     "$([[ -n "$tNorlaInside" ]] && ratio "$tNorlaInside" "$tHljsInside" || echo "-")"
+  summary+=("$(printf "  %-12s %10s %12s" "$language" "$(share "$tNorla" "$tHljs")" \
+    "$([[ -n "$tNorlaInside" ]] && share "$tNorlaInside" "$tHljsInside" || echo "-")")")
 done
+
+echo
+echo "time norla/highlight.js (at most 0.10: ten times faster)"
+printf "  %-12s %10s %12s\n" language process in-process
+printf "%s\n" "${summary[@]}"

@@ -1,6 +1,6 @@
 // Large real source samples for the highlighting benchmarks, built from files
-// this machine already has, so highlight_bench and highlight_compare.sh
-// measure exactly the same text.
+// this machine's Debian packages installed, so highlight_bench and
+// highlight_compare.sh measure exactly the same text.
 #pragma once
 
 #include <algorithm>
@@ -19,7 +19,8 @@ namespace norla::bench {
 inline constexpr std::size_t kSampleBytes = 2'000'000;
 
 // The languages with a sample, as the words a fence would name them.
-inline constexpr std::string_view kSampleLanguages[] = {"javascript", "python", "c"};
+inline constexpr std::string_view kSampleLanguages[] = {"javascript", "python", "bash", "json",
+                                                        "c"};
 
 inline bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
@@ -50,6 +51,22 @@ inline std::vector<std::string> sampleFiles(std::string_view language) {
       if (!dir.path().filename().string().starts_with("python3")) continue;
       std::error_code inner;
       for (const auto& entry : fs::directory_iterator(dir.path(), inner)) addRegular(entry, ".py");
+    }
+  } else if (language == "bash") {
+    // Completion scripts are plain bash; a symbolic link repeats a script under another name.
+    for (const auto& entry : fs::directory_iterator("/usr/share/bash-completion/completions", ec)) {
+      std::error_code linkError;
+      if (!entry.is_symlink(linkError)) addRegular(entry, "");
+    }
+    ec.clear();
+    for (fs::recursive_directory_iterator it("/usr/share", ec), end; !ec && it != end;
+         it.increment(ec)) {
+      addRegular(*it, ".sh");
+    }
+  } else if (language == "json") {
+    for (fs::recursive_directory_iterator it("/usr/share", ec), end; !ec && it != end;
+         it.increment(ec)) {
+      addRegular(*it, ".json");
     }
   } else if (language == "c") {
     for (const auto& entry : fs::directory_iterator("/usr/include", ec)) addRegular(entry, ".h");

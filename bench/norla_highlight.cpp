@@ -23,7 +23,7 @@ constexpr std::string_view kUsage =
     "       norla-highlight --sample LANGUAGE\n"
     "Highlights FILE as LANGUAGE (a fence's language word) and writes the markup\n"
     "to standard output. With --sample, writes the benchmark's source sample for\n"
-    "LANGUAGE (javascript, python or c) instead.\n";
+    "LANGUAGE (javascript, python, bash, json or c) instead.\n";
 
 bool writeAll(std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
