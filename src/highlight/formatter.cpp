@@ -3,12 +3,19 @@
 #include "highlight/formatter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string>
 
 namespace norla::highlight {
 namespace {
 
 constexpr std::string_view kPreOpen = "<pre tabindex=\"0\" class=\"chroma\">";
+constexpr std::string_view kSpanClose = "</span>";
+constexpr std::string_view kLineOpen = "<span class=\"line\">";
+constexpr std::string_view kMarkedLineOpen = "<span class=\"line hl\">";
+constexpr std::string_view kCodeLineOpen = "<span class=\"cl\">";
+constexpr std::string_view kLineClose = "</span></span>";
 
 // Answers whether a line is marked, asked in increasing line order: each range (sorted by
 // first) is looked at once per pass, so a long block with many ranges stays linear.
@@ -48,74 +55,97 @@ private:
   std::size_t width_ = 1;
 };
 
-void appendPiece(TokenType type, std::string_view text, std::string& out) {
-  std::string_view cls = tokenClass(type);
-  if (cls.empty()) {
+// The opening tag of each token type's span, empty for a type without a
+// class: built once, so a token costs one append for its tag.
+const std::array<std::string, kTokenTypeCount>& spanOpenTags() {
+  static const std::array<std::string, kTokenTypeCount> tags = [] {
+    std::array<std::string, kTokenTypeCount> built;
+    for (std::size_t i = 0; i < kTokenTypeCount; ++i) {
+      const std::string_view cls = tokenClass(static_cast<TokenType>(i));
+      if (!cls.empty()) built[i] = "<span class=\"" + std::string(cls) + "\">";
+    }
+    return built;
+  }();
+  return tags;
+}
+
+void appendPiece(const std::string& openTag, std::string_view text, std::string& out) {
+  if (openTag.empty()) {
     appendEscaped(text, out);
     return;
   }
-  out += "<span class=\"";
-  out += cls;
-  out += "\">";
+  out += openTag;
   appendEscaped(text, out);
-  out += "</span>";
+  out += kSpanClose;
 }
 
 void appendCode(std::span<const Token> tokens, const BlockFormat& format, const Numbers& numbers,
                 bool inlineNumbers, std::string& out) {
+  const auto& openTags = spanOpenTags();
   out += kPreOpen;
   out += "<code>";
   std::size_t line = 0;
   bool open = false;
   Marks marks(format);
   for (const Token& token : tokens) {
+    const std::string& openTag = openTags[static_cast<std::size_t>(token.type)];
     std::string_view rest = token.text;
     while (!rest.empty()) {
       if (!open) {
-        out +=
-            marks.at(numbers.number(line)) ? "<span class=\"line hl\">" : "<span class=\"line\">";
+        out += marks.at(numbers.number(line)) ? kMarkedLineOpen : kLineOpen;
         if (inlineNumbers) {
           out += "<span class=\"ln\">";
           numbers.append(line, out);
-          out += "</span>";
+          out += kSpanClose;
         }
-        out += "<span class=\"cl\">";
+        out += kCodeLineOpen;
         open = true;
       }
-      std::size_t lineBreak = rest.find('\n');
-      std::size_t cut = lineBreak == std::string_view::npos ? rest.size() : lineBreak + 1;
-      appendPiece(token.type, rest.substr(0, cut), out);
+      const void* lineBreak = std::memchr(rest.data(), '\n', rest.size());
+      const std::size_t cut =
+          lineBreak == nullptr
+              ? rest.size()
+              : static_cast<std::size_t>(static_cast<const char*>(lineBreak) - rest.data()) + 1;
+      appendPiece(openTag, rest.substr(0, cut), out);
       rest.remove_prefix(cut);
-      if (lineBreak != std::string_view::npos) {
-        out += "</span></span>";
+      if (lineBreak != nullptr) {
+        out += kLineClose;
         open = false;
         ++line;
       }
     }
   }
-  if (open) out += "</span></span>";
+  if (open) out += kLineClose;
   out += "</code></pre>";
+}
+
+// Room for the markup of most blocks, so it is written without growing the
+// output many times over: the text, a tag pair per token and per line.
+void reserveFor(std::span<const Token> tokens, std::string& out) {
+  std::size_t bytes = 0;
+  for (const Token& token : tokens) bytes += token.text.size();
+  out.reserve(out.size() + bytes + bytes / 2 + tokens.size() * 24 + 64);
 }
 
 } // namespace
 
 void appendEscaped(std::string_view text, std::string& out) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    std::string_view replacement;
-    switch (text[i]) {
-    case '&': replacement = "&amp;"; break;
-    case '\'': replacement = "&#39;"; break;
-    case '<': replacement = "&lt;"; break;
-    case '>': replacement = "&gt;"; break;
-    case '"': replacement = "&#34;"; break;
-    default: continue;
+  static constexpr ByteSet kSpecial = ByteSet::of("&'<>\"");
+  const char* run = text.data();
+  const char* const end = text.data() + text.size();
+  for (const char* at = run; at != end; ++at) {
+    if (!kSpecial.has(static_cast<unsigned char>(*at))) continue;
+    out.append(run, static_cast<std::size_t>(at - run));
+    switch (*at) {
+    case '&': out += "&amp;"; break;
+    case '\'': out += "&#39;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    default: out += "&#34;"; break;
     }
-    out.append(text.substr(start, i - start));
-    out += replacement;
-    start = i + 1;
+    run = at + 1;
   }
-  out.append(text.substr(start));
+  out.append(run, static_cast<std::size_t>(end - run));
 }
 
 std::size_t countLines(std::span<const Token> tokens) {
@@ -132,7 +162,9 @@ std::size_t countLines(std::span<const Token> tokens) {
 }
 
 void formatHighlighted(std::span<const Token> tokens, const BlockFormat& format, std::string& out) {
-  std::size_t lineCount = countLines(tokens);
+  reserveFor(tokens, out);
+  // Only numbers need the line count (for their width).
+  const std::size_t lineCount = format.lineNumbers == LineNumbers::Off ? 1 : countLines(tokens);
   Numbers numbers(format, lineCount);
   if (format.lineNumbers != LineNumbers::Table) {
     appendCode(tokens, format, numbers, format.lineNumbers == LineNumbers::Inline, out);
