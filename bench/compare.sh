@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times norla-render against two other Markdown converters (md4c through
 # bench/md4c_render, and cmark-gfm's program) on the same large inputs:
-# best of 5 runs each, MB/s, speed ratios, and norla-render's peak memory.
+# best of 5 runs each, MB/s, speed ratios, and norla-render's peak memory;
+# then norla-render's peak memory over its input size on the Node.js API
+# documents (five copies) and on hostile inline input, in both profiles.
 #   bench/compare.sh [--gfm]
 # Without --gfm all three run plain CommonMark; with it the GitHub dialect
 # (norla-render's viewer profile, which also adds typographic punctuation and
@@ -109,4 +111,39 @@ for input in "${corpora[@]}"; do
   printf "  %-12s %8s MB/s   peak RSS %7.1f MB\n" cmark-gfm "$(mbPerSecond "$bytes" "$tCmark")" \
     "$(awk -v k="$kCmark" 'BEGIN { print k / 1024 }')"
   echo "  speed norla/md4c: $(ratio "$tNorla" "$tMd4c")   norla/cmark-gfm: $(ratio "$tNorla" "$tCmark")   (above 1: norla faster)"
+done
+
+# Writes the text $1 repeated until the result holds at least $2 bytes, to $3.
+repeatText() {
+  local piece="$1" bytes="$2" result="$3"
+  awk -v piece="$piece" -v bytes="$bytes" 'BEGIN {
+    block = piece; while (length(block) < 65536) block = block piece
+    for (written = 0; written < bytes; written += length(block)) printf "%s", block
+  }' >"$result.tmp"
+  mv "$result.tmp" "$result"
+}
+
+memoryInputs=()
+if [[ -d "$nodeDocs" ]]; then
+  if [[ ! -f "$out/nodejs-api-5x.md" ]]; then
+    : >"$out/nodejs-api-5x.md.tmp"
+    for _ in 1 2 3 4 5; do cat "$nodeDocs"/*.md >>"$out/nodejs-api-5x.md.tmp"; done
+    mv "$out/nodejs-api-5x.md.tmp" "$out/nodejs-api-5x.md"
+  fi
+  memoryInputs+=("$out/nodejs-api-5x.md")
+fi
+[[ -f "$out/hostile-emphasis.md" ]] || repeatText '*a **a' $((7 * 1000 * 1000)) "$out/hostile-emphasis.md"
+[[ -f "$out/hostile-mixed.md" ]] || repeatText '*_' $((7 * 1000 * 1000)) "$out/hostile-mixed.md"
+memoryInputs+=("$out/hostile-emphasis.md" "$out/hostile-mixed.md")
+
+echo
+echo "norla-render peak RSS over input size (plain CommonMark / viewer profile)"
+for input in "${memoryInputs[@]}"; do
+  bytes=$(stat -c %s "$input")
+  kPlain=$(peakKilobytes "$build/tools/norla-render" --fragment --commonmark)
+  kFull=$(peakKilobytes "$build/tools/norla-render" --fragment)
+  printf "  %-22s %6.1f MB   plain %6.2f x   full %6.2f x\n" "$(basename "$input")" \
+    "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" \
+    "$(awk -v k="$kPlain" -v b="$bytes" 'BEGIN { print k * 1024 / b }')" \
+    "$(awk -v k="$kFull" -v b="$bytes" 'BEGIN { print k * 1024 / b }')"
 done
