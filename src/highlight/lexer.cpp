@@ -85,6 +85,69 @@ std::size_t utf8Length(std::string_view text) {
   return len;
 }
 
+// The words of one word-table rule: open addressing over a power-of-two
+// table with a short multiplicative hash, since a lexer looks up nearly every
+// identifier of the text and the words are few and short.
+class WordTable {
+public:
+  // False when the word is already there.
+  bool insert(std::string_view word, TokenType type) {
+    if ((count_ + 1) * 2 > slots_.size()) grow();
+    Slot* slot = &slots_[hash(word) & mask_];
+    for (; slot->used; slot = next(slot)) {
+      if (slot->word == word) return false;
+    }
+    *slot = {word, type, true};
+    ++count_;
+    longest_ = std::max(longest_, word.size());
+    return true;
+  }
+
+  const TokenType* find(std::string_view word) const {
+    if (word.size() > longest_) return nullptr;
+    const Slot* slot = &slots_[hash(word) & mask_];
+    for (; slot->used; slot = next(slot)) {
+      if (slot->word == word) return &slot->type;
+    }
+    return nullptr;
+  }
+
+  std::size_t longest() const { return longest_; }
+
+private:
+  struct Slot {
+    std::string_view word;
+    TokenType type = TokenType::Text;
+    bool used = false;
+  };
+
+  static std::size_t hash(std::string_view word) {
+    std::uint64_t h = word.size();
+    for (char c : word) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+  Slot* next(Slot* slot) { return slot == &slots_.back() ? slots_.data() : slot + 1; }
+  const Slot* next(const Slot* slot) const {
+    return slot == &slots_.back() ? slots_.data() : slot + 1;
+  }
+
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    mask_ = slots_.size() - 1;
+    count_ = 0;
+    for (const Slot& slot : old) {
+      if (slot.used) insert(slot.word, slot.type);
+    }
+  }
+
+  // One empty slot to start with, so that lookups in an empty table end at once.
+  std::vector<Slot> slots_ = std::vector<Slot>(1);
+  std::size_t mask_ = 0;
+  std::size_t count_ = 0;
+  std::size_t longest_ = 0;
+};
+
 } // namespace
 
 struct CompiledRule {
@@ -97,15 +160,18 @@ struct CompiledRule {
   // not tried elsewhere.
   bool lineStart = false;
   bool textStart = false;
+  // A line-start pattern that begins with optional blanks: the bytes the rest
+  // of it can begin with, which must stand at the line's first non-blank.
+  bool afterBlanks = false;
+  ByteSet afterBlanksStart;
   ByteSet first;
   ByteSet rest;
   std::vector<std::string_view> literals; // longest first
   // Lower-cased words of a caseless table; behind a pointer so that the views
   // into it survive moves of the rule.
   std::unique_ptr<std::string> wordStorage;
-  std::unordered_map<std::string_view, TokenType> words;
+  WordTable words;
   std::optional<TokenType> otherWords;
-  std::size_t longestWord = 0;
   bool caseless = false;
   ResolvedAction whole;
   std::vector<ResolvedAction> groups;
@@ -366,6 +432,7 @@ private:
         pcre2_code_free(unanchored);
       }
     }
+    if (out.lineStart) findAfterBlanksStart(pattern, options, out);
     // Without start optimizations: the search for a required later character
     // would scan ahead through the rest of the text on every attempt, which
     // makes lexing quadratic on text that lacks that character.
@@ -379,6 +446,58 @@ private:
       problem("state '" + std::string(where) + "': pattern '" + std::string(pattern) +
               "' has too many groups");
     }
+  }
+
+  // Most line-start rules take the indentation first and then look for a
+  // construct; every one of them is tried at each line start. When the rest of
+  // the pattern cannot begin with a blank, the blanks are all taken and the
+  // rest must begin at the first non-blank, so its first bytes rule out most
+  // lines without running the pattern.
+  static void findAfterBlanksStart(std::string_view pattern, std::uint32_t options,
+                                   CompiledRule& out) {
+    static constexpr std::string_view kBlankPrefixes[] = {
+        "^([ \\t]*)", "^([ \\t]*+)", "^([ \\t]+)", "^([ \\t]{0,3})",
+        "^[ \\t]*",   "^[ \\t]*+",   "^[ \\t]+",   "^[ \\t]{0,3}",
+    };
+    std::string_view rest;
+    for (std::string_view prefix : kBlankPrefixes) {
+      if (pattern.starts_with(prefix)) {
+        // The longest form that fits: "^[ \t]*+" before "^[ \t]*".
+        if (rest.empty() || pattern.size() - prefix.size() < rest.size()) {
+          rest = pattern.substr(prefix.size());
+        }
+      }
+    }
+    if (rest.empty() || refersToGroups(rest)) return;
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* probe = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rest.data()), rest.size(),
+                                      options, &error, &offset, nullptr);
+    if (probe == nullptr) return;
+    const ByteSet start = startBytes(probe);
+    pcre2_code_free(probe);
+    if (start.has(' ') || start.has('\t')) return;
+    out.afterBlanks = true;
+    out.afterBlanksStart = start;
+  }
+
+  // Whether a pattern piece names capture groups by number or name, whose
+  // meaning changes when it is compiled without the groups before it.
+  static bool refersToGroups(std::string_view piece) {
+    for (std::size_t i = 0; i + 1 < piece.size(); ++i) {
+      const char c = piece[i], d = piece[i + 1];
+      if (c == '\\') {
+        if ((d >= '1' && d <= '9') || d == 'g' || d == 'k') return true;
+        ++i;
+      } else if (c == '(' && d == '?' && i + 2 < piece.size()) {
+        const char e = piece[i + 2];
+        if (e == '(' || e == 'P' || e == 'R' || e == '&' || e == '+' || e == '-' ||
+            (e >= '0' && e <= '9')) {
+          return true;
+        }
+      }
+    }
+    return false;
   }
 
   static ByteSet startBytes(const pcre2_code* probe) {
@@ -435,11 +554,10 @@ private:
           for (char c : word) out.wordStorage->push_back(asciiLower(c));
           key = std::string_view(*out.wordStorage).substr(at, word.size());
         }
-        if (!out.words.emplace(key, group.type).second) {
+        if (!out.words.insert(key, group.type)) {
           problem("state '" + std::string(where) + "': word '" + std::string(word) +
                   "' is listed twice");
         }
-        out.longestWord = std::max(out.longestWord, word.size());
       }
     }
   }
@@ -590,15 +708,15 @@ struct LexRun {
       std::optional<TokenType> type;
       if (rule.caseless) {
         char lowered[64];
-        if (word.size() <= rule.longestWord && word.size() <= sizeof lowered) {
+        if (word.size() <= rule.words.longest() && word.size() <= sizeof lowered) {
           std::size_t n = word.size();
           for (std::size_t i = 0; i < n; ++i) lowered[i] = asciiLower(word[i]);
-          if (auto it = rule.words.find(std::string_view(lowered, n)); it != rule.words.end()) {
-            type = it->second;
+          if (const TokenType* found = rule.words.find(std::string_view(lowered, n))) {
+            type = *found;
           }
         }
-      } else if (auto it = rule.words.find(word); it != rule.words.end()) {
-        type = it->second;
+      } else if (const TokenType* found = rule.words.find(word)) {
+        type = *found;
       }
       if (!type) type = rule.otherWords;
       if (!type) return result;
@@ -697,6 +815,8 @@ struct LexRun {
       std::size_t distance = kLimitRetryDistance;
     };
     std::vector<Backoff> backoff;
+    // The first non-blank of the line that starts at blankRunFrom.
+    std::size_t blankRunFrom = std::string_view::npos, blankRunEnd = 0;
     while (pos < text.size()) {
       const CompiledState& state = c.compiled[stack.back()];
       auto byte = static_cast<unsigned char>(text[pos]);
@@ -713,6 +833,20 @@ struct LexRun {
             if ((rule.lineStart && pos != 0 && text[pos - 1] != '\n') ||
                 (rule.textStart && pos != 0) || (!backoff.empty() && pos < backoff[ruleId].from)) {
               continue;
+            }
+            if (rule.afterBlanks) {
+              if (blankRunFrom != pos) {
+                blankRunFrom = pos;
+                blankRunEnd = pos;
+                while (blankRunEnd < text.size() &&
+                       (text[blankRunEnd] == ' ' || text[blankRunEnd] == '\t')) {
+                  ++blankRunEnd;
+                }
+              }
+              if (blankRunEnd == text.size() ||
+                  !rule.afterBlanksStart.has(static_cast<unsigned char>(text[blankRunEnd]))) {
+                continue;
+              }
             }
             Match m = matchRule(c, rule, text, pos);
             if (m.limitHit) {
