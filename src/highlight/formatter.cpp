@@ -56,7 +56,7 @@ private:
 };
 
 // The opening tag of each token type's span, empty for a type without a
-// class: built once, so a token costs one append for its tag.
+// class: built once, so a token costs one copy for its tag.
 const std::array<std::string, kTokenTypeCount>& spanOpenTags() {
   static const std::array<std::string, kTokenTypeCount> tags = [] {
     std::array<std::string, kTokenTypeCount> built;
@@ -69,21 +69,71 @@ const std::array<std::string, kTokenTypeCount>& spanOpenTags() {
   return tags;
 }
 
-void appendPiece(const std::string& openTag, std::string_view text, std::string& out) {
-  if (openTag.empty()) {
-    appendEscaped(text, out);
-    return;
+// Writes straight into the output's own bytes: room is made ahead in steps,
+// each piece is copied or escaped through a pointer, and the output is cut
+// back to what was written at the end. A token then costs a few stores
+// rather than a call per tag and per escaped run.
+class MarkupWriter {
+public:
+  explicit MarkupWriter(std::string& out) : out_(out), used_(out.size()) {}
+  MarkupWriter(const MarkupWriter&) = delete;
+  MarkupWriter& operator=(const MarkupWriter&) = delete;
+  ~MarkupWriter() { out_.resize(used_); }
+
+  void put(std::string_view text) {
+    char* at = room(text.size());
+    std::memcpy(at, text.data(), text.size());
+    used_ += text.size();
   }
-  out += openTag;
-  appendEscaped(text, out);
-  out += kSpanClose;
-}
+
+  // Escapes & ' < > " (each entity at most five bytes), a slice at a time so
+  // the room made ahead stays small whatever the token's size.
+  void putEscaped(std::string_view text) {
+    constexpr std::size_t kSlice = 4096;
+    while (!text.empty()) {
+      const std::size_t n = std::min(text.size(), kSlice);
+      char* at = room(5 * n);
+      char* const first = at;
+      for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        switch (c) {
+        case '&': std::memcpy(at, "&amp;", 5), at += 5; break;
+        case '\'': std::memcpy(at, "&#39;", 5), at += 5; break;
+        case '<': std::memcpy(at, "&lt;", 4), at += 4; break;
+        case '>': std::memcpy(at, "&gt;", 4), at += 4; break;
+        case '"': std::memcpy(at, "&#34;", 5), at += 5; break;
+        default: *at++ = c; break;
+        }
+      }
+      used_ += static_cast<std::size_t>(at - first);
+      text.remove_prefix(n);
+    }
+  }
+
+  // The text so far, for the few pieces written by string functions.
+  std::string& flush() {
+    out_.resize(used_);
+    return out_;
+  }
+  void resume() { used_ = out_.size(); }
+
+private:
+  char* room(std::size_t n) {
+    if (out_.size() - used_ < n) out_.resize(used_ + n + kStep);
+    return out_.data() + used_;
+  }
+
+  static constexpr std::size_t kStep = 16 * 1024;
+  std::string& out_;
+  std::size_t used_;
+};
 
 void appendCode(std::span<const Token> tokens, const BlockFormat& format, const Numbers& numbers,
                 bool inlineNumbers, std::string& out) {
   const auto& openTags = spanOpenTags();
-  out += kPreOpen;
-  out += "<code>";
+  MarkupWriter writer(out);
+  writer.put(kPreOpen);
+  writer.put("<code>");
   std::size_t line = 0;
   bool open = false;
   Marks marks(format);
@@ -92,13 +142,14 @@ void appendCode(std::span<const Token> tokens, const BlockFormat& format, const 
     std::string_view rest = token.text;
     while (!rest.empty()) {
       if (!open) {
-        out += marks.at(numbers.number(line)) ? kMarkedLineOpen : kLineOpen;
+        writer.put(marks.at(numbers.number(line)) ? kMarkedLineOpen : kLineOpen);
         if (inlineNumbers) {
-          out += "<span class=\"ln\">";
-          numbers.append(line, out);
-          out += kSpanClose;
+          writer.put("<span class=\"ln\">");
+          numbers.append(line, writer.flush());
+          writer.resume();
+          writer.put(kSpanClose);
         }
-        out += kCodeLineOpen;
+        writer.put(kCodeLineOpen);
         open = true;
       }
       const void* lineBreak = std::memchr(rest.data(), '\n', rest.size());
@@ -106,17 +157,23 @@ void appendCode(std::span<const Token> tokens, const BlockFormat& format, const 
           lineBreak == nullptr
               ? rest.size()
               : static_cast<std::size_t>(static_cast<const char*>(lineBreak) - rest.data()) + 1;
-      appendPiece(openTag, rest.substr(0, cut), out);
+      if (openTag.empty()) {
+        writer.putEscaped(rest.substr(0, cut));
+      } else {
+        writer.put(openTag);
+        writer.putEscaped(rest.substr(0, cut));
+        writer.put(kSpanClose);
+      }
       rest.remove_prefix(cut);
       if (lineBreak != nullptr) {
-        out += kLineClose;
+        writer.put(kLineClose);
         open = false;
         ++line;
       }
     }
   }
-  if (open) out += kLineClose;
-  out += "</code></pre>";
+  if (open) writer.put(kLineClose);
+  writer.put("</code></pre>");
 }
 
 // Room for the markup of most blocks, so it is written without growing the
