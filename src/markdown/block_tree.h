@@ -30,21 +30,79 @@ enum class BlockKind : uint8_t {
 // spaces (what is left of a tab that a container prefix consumed in part).
 // end() excludes the line ending. For paragraph lines, whose leading white
 // space is not part of the line, indent() is its width in columns (capped at
-// 7). Padding and indent ride in the top bits of the end, so a line takes two words.
+// 7). A value read out of LineStore.
 struct Line {
   size_t start;
-  size_t packedEnd;
+  size_t endOffset;
+  uint8_t paddingColumns;
+  uint8_t indentColumns;
 
-  static constexpr int kIndentShift = 59;
-  static constexpr int kPaddingShift = 62;
-  static Line make(size_t start, size_t end, unsigned padding, unsigned indent = 0) {
-    if (indent > 7) indent = 7;
-    return {start, end | (static_cast<size_t>(indent) << kIndentShift) |
-                       (static_cast<size_t>(padding) << kPaddingShift)};
+  size_t end() const { return endOffset; }
+  unsigned indent() const { return indentColumns; }
+  unsigned padding() const { return paddingColumns; }
+};
+
+// The lines of all leaf blocks, in the order they were added. A document holds
+// about one line record per source line, so a record takes two 32-bit words:
+// the start, and the length with the indent and padding in its top bits. A
+// source past 4 GiB, or one with a line of 128 MiB or more, keeps whole
+// offsets instead (four words a line).
+class LineStore {
+public:
+  // Sizes the store for `count` lines of a source of `sourceBytes` bytes
+  // whose longest line has `longestLine` bytes, before any line is added.
+  void prepare(size_t sourceBytes, size_t longestLine, size_t count) {
+    wide_ = sourceBytes > UINT32_MAX || longestLine >= kLengthLimit;
+    if (wide_) {
+      wideLines_.reserve(count);
+    } else {
+      lines_.reserve(count);
+    }
   }
-  size_t end() const { return packedEnd & ((size_t{1} << kIndentShift) - 1); }
-  unsigned indent() const { return static_cast<unsigned>((packedEnd >> kIndentShift) & 7); }
-  unsigned padding() const { return static_cast<unsigned>(packedEnd >> kPaddingShift); }
+
+  void add(size_t start, size_t end, unsigned padding, unsigned indent) {
+    if (indent > 7) indent = 7;
+    if (wide_) {
+      wideLines_.push_back({start, end, padding, indent});
+    } else {
+      lines_.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(end - start) |
+                                                          (indent << kIndentShift) |
+                                                          (padding << kPaddingShift)});
+    }
+  }
+
+  Line operator[](size_t i) const {
+    if (wide_) {
+      const WideLine& l = wideLines_[i];
+      return {l.start, l.end, static_cast<uint8_t>(l.padding), static_cast<uint8_t>(l.indent)};
+    }
+    const CompactLine l = lines_[i];
+    return {l.start, size_t{l.start} + (l.packed & (kLengthLimit - 1)),
+            static_cast<uint8_t>(l.packed >> kPaddingShift),
+            static_cast<uint8_t>((l.packed >> kIndentShift) & 7)};
+  }
+
+  size_t size() const { return wide_ ? wideLines_.size() : lines_.size(); }
+
+private:
+  static constexpr int kIndentShift = 27;
+  static constexpr int kPaddingShift = 30;
+  static constexpr size_t kLengthLimit = size_t{1} << kIndentShift;
+
+  struct CompactLine {
+    uint32_t start;
+    uint32_t packed;
+  };
+  struct WideLine {
+    size_t start;
+    size_t end;
+    unsigned padding;
+    unsigned indent;
+  };
+
+  bool wide_ = false;
+  std::vector<CompactLine> lines_;
+  std::vector<WideLine> wideLines_;
 };
 
 struct ListData {
@@ -114,7 +172,7 @@ struct LinkReference {
 struct BlockTree {
   std::string_view source;
   std::vector<Block> blocks; // blocks[0] is the document
-  std::vector<Line> lines;
+  LineStore lines;
   std::vector<Alignment> alignments; // of table columns
 
   // Where the line ending of `line` ends in the source.

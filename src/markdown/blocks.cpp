@@ -8,6 +8,7 @@
 #include "markdown/html_syntax.h"
 #include "markdown/tables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -44,12 +45,17 @@ public:
     doc_.source = source;
     // Reserving by the line count keeps the vectors from being copied as they
     // grow; pages that are never written are never touched.
-    size_t lineCount = 1;
+    size_t lineCount = 1, longestLine = 0, lineStart = 0;
     for (const char* p = source.data();
          (p = static_cast<const char*>(std::memchr(p, '\n', source.data() + source.size() - p)));
-         ++p)
+         ++p) {
+      const auto at = static_cast<size_t>(p - source.data());
+      longestLine = std::max(longestLine, at - lineStart);
+      lineStart = at + 1;
       ++lineCount;
-    doc_.lines.reserve(lineCount + 1);
+    }
+    longestLine = std::max(longestLine, source.size() - lineStart);
+    doc_.lines.prepare(source.size(), longestLine, lineCount + 1);
     doc_.blocks.reserve(lineCount / 2 + 16);
     Block root{};
     root.kind = BlockKind::Document;
@@ -218,7 +224,7 @@ private:
       padding = static_cast<unsigned>(kTabStop - (column_ % kTabStop));
     }
     if (start > lineEnd_) start = lineEnd_;
-    doc_.lines.push_back(Line::make(start, lineEnd_, padding, indent));
+    doc_.lines.add(start, lineEnd_, padding, indent);
     ++at(id).lineCount;
   }
 
@@ -808,7 +814,7 @@ private:
     b.heading.textStart = rawStart;
     if (e > s) {
       b.heading.textEnd = e;
-      doc_.lines.push_back(Line::make(s, e, 0));
+      doc_.lines.add(s, e, 0, 0);
       ++b.lineCount;
     } else {
       b.heading.textEnd = s;
