@@ -106,19 +106,24 @@ private:
 };
 
 struct ListData {
+  uint32_t start;
+  int32_t markerOffset; // indentation of the marker
+  int8_t padding;       // marker width plus the spaces after it (at most 14)
   bool ordered;
   char marker; // '-', '+', '*' for bullets; '.' or ')' for ordered lists
   bool tight;
-  uint32_t start;
-  int32_t markerOffset; // indentation of the marker
-  int32_t padding;      // marker width plus the spaces after it
 };
 
 struct FenceData {
   int32_t length;
-  int32_t offset;   // indentation of the opening fence
-  size_t infoStart; // the trimmed info string in the source
-  size_t infoEnd;
+  int32_t offset; // indentation of the opening fence
+  uint32_t info;  // the trimmed info string: BlockTree::fenceInfos[info]
+};
+
+// Bytes [start, end) of the source.
+struct SourceSpan {
+  size_t start;
+  size_t end;
 };
 
 enum class Alignment : uint8_t { None, Left, Center, Right };
@@ -128,36 +133,31 @@ struct TableData {
   uint32_t alignStart; // its column alignments in BlockTree::alignments
 };
 
-struct HeadingData {
-  size_t textStart; // its last source line, for the heading id
-  size_t textEnd;
-};
-
+// A block takes 56 bytes: documents hold about one for every two source lines.
 struct Block {
   BlockKind kind;
-  bool open;
-  bool lastLineBlank;
-  bool endsBlankKnown; // cache for the blank-line test of lists
-  bool endsBlank;
   uint8_t headingLevel; // Heading
-  bool setext;          // Heading
   char fenceChar;       // FencedCode
   uint8_t htmlType;     // HtmlBlock: which start condition (1 to 7)
-  bool holdsTable;      // Paragraph: a table was found in its lines before it closed
+  bool open : 1;
+  bool lastLineBlank : 1;
+  bool endsBlankKnown : 1; // cache for the blank-line test of lists
+  bool endsBlank : 1;
+  bool setext : 1;     // Heading
+  bool holdsTable : 1; // Paragraph: a table was found in its lines before it closed
   BlockId parent;
   BlockId firstChild;
   BlockId lastChild;
   BlockId next;
   BlockId prev;
-  uint32_t firstLine; // content lines of leaf blocks
+  uint32_t firstLine; // content lines of leaf blocks; a heading's text is its last one
   uint32_t lineCount;
   uint32_t startLine;
   uint32_t depth; // how many blocks enclose it; the document's is 0
   union {
-    ListData list;       // List and Item
-    FenceData fence;     // FencedCode
-    HeadingData heading; // Heading
-    TableData table;     // Table: lines are the header, the delimiter row, the body rows
+    ListData list;   // List and Item
+    FenceData fence; // FencedCode
+    TableData table; // Table: lines are the header, the delimiter row, the body rows
   };
 };
 
@@ -173,7 +173,8 @@ struct BlockTree {
   std::string_view source;
   std::vector<Block> blocks; // blocks[0] is the document
   LineStore lines;
-  std::vector<Alignment> alignments; // of table columns
+  std::vector<Alignment> alignments;  // of table columns
+  std::vector<SourceSpan> fenceInfos; // of fenced code blocks
 
   // Where the line ending of `line` ends in the source.
   size_t eolEnd(const Line& line) const {
@@ -181,6 +182,19 @@ struct BlockTree {
     if (end >= source.size()) return end;
     return (source[end] == '\r' && end + 1 < source.size() && source[end + 1] == '\n') ? end + 2
                                                                                        : end + 1;
+  }
+
+  // A heading's text as its id sees it: its last source line, without the
+  // closing sequence of an ATX heading; empty for a heading without text.
+  std::string_view headingText(const Block& heading) const {
+    if (heading.lineCount == 0) return {};
+    const Line last = lines[heading.firstLine + heading.lineCount - 1];
+    return source.substr(last.start, last.end() - last.start);
+  }
+
+  std::string_view fenceInfo(const Block& fence) const {
+    const SourceSpan& info = fenceInfos[fence.fence.info];
+    return source.substr(info.start, info.end - info.start);
   }
 
   Block& operator[](BlockId id) { return blocks[id]; }

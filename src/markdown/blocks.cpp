@@ -651,8 +651,8 @@ private:
         f.fenceChar = c;
         f.fence.length = length;
         f.fence.offset = indent_;
-        f.fence.infoStart = infoStart;
-        f.fence.infoEnd = infoEnd;
+        f.fence.info = static_cast<uint32_t>(doc_.fenceInfos.size());
+        doc_.fenceInfos.push_back({infoStart, infoEnd});
         offset_ = lineEnd_;
         partialTab_ = false;
       } else if (!indented && c == '<' &&
@@ -676,9 +676,6 @@ private:
           h.kind = BlockKind::Heading;
           h.setext = true;
           h.headingLevel = static_cast<uint8_t>(level);
-          const Line& last = doc_.lines[h.firstLine + h.lineCount - 1];
-          h.heading.textStart = last.start;
-          h.heading.textEnd = last.end();
           offset_ = lineEnd_;
           partialTab_ = false;
         }
@@ -697,13 +694,13 @@ private:
           advanceOffset(1, true);
         const int spaces = column_ - savedColumn;
         if (spaces >= 5 || spaces < 1 || offset_ >= lineEnd_) {
-          listData.padding = length + 1;
+          listData.padding = static_cast<int8_t>(length + 1);
           offset_ = savedOffset;
           column_ = savedColumn;
           partialTab_ = savedPartialTab;
           if (spaces > 0) advanceOffset(1, true);
         } else {
-          listData.padding = length + spaces;
+          listData.padding = static_cast<int8_t>(length + spaces);
         }
         listData.markerOffset = indent_;
         const Block& cont = at(container);
@@ -766,12 +763,8 @@ private:
       break;
     }
     case BlockKind::Heading:
-      if (blank_ && !at(container).setext) {
-        // An ATX heading without text.
-        Block& h = at(container);
-        h.heading.textStart = h.heading.textEnd = firstNonspace_;
-        break;
-      }
+      // An ATX heading without text.
+      if (blank_ && !at(container).setext) break;
       [[fallthrough]];
     case BlockKind::Paragraph:
       if (blank_) break;
@@ -798,7 +791,6 @@ private:
   void addAtxHeadingText(BlockId id) {
     advanceTo(firstNonspace_);
     size_t s = offset_, e = lineEnd_;
-    const size_t rawStart = s;
     while (e > s && isSpaceOrTab(src_[e - 1])) --e;
     size_t h = e;
     while (h > s && src_[h - 1] == '#') --h;
@@ -810,14 +802,9 @@ private:
         while (e > s && isSpaceOrTab(src_[e - 1])) --e;
       }
     }
-    Block& b = at(id);
-    b.heading.textStart = rawStart;
     if (e > s) {
-      b.heading.textEnd = e;
       doc_.lines.add(s, e, 0, 0);
-      ++b.lineCount;
-    } else {
-      b.heading.textEnd = s;
+      ++at(id).lineCount;
     }
   }
 };

@@ -134,9 +134,7 @@ private:
       out_.push_back(level);
       if (converter_.options.headingIds) {
         out_.append(" id=\"");
-        escapeHtml(headingIds_.assign(doc_.source.substr(b.heading.textStart,
-                                                         b.heading.textEnd - b.heading.textStart)),
-                   out_);
+        escapeHtml(headingIds_.assign(doc_.headingText(b)), out_);
         out_.push_back('"');
       }
       out_.push_back('>');
@@ -155,7 +153,7 @@ private:
       break;
     case BlockKind::FencedCode: {
       FencedCode block;
-      block.info = doc_.source.substr(b.fence.infoStart, b.fence.infoEnd - b.fence.infoStart);
+      block.info = doc_.fenceInfo(b);
       block.content = codeText(b);
       if (converter_.renderFence)
         converter_.renderFence(block, out_);
