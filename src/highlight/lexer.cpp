@@ -967,6 +967,11 @@ struct LexRun {
       sink.emit(m.wordType, text.data() + pos, length);
       return;
     }
+    // Most rules give their whole match one type and need no groups.
+    if (!rule.byGroups && rule.whole.kind == GroupAction::Kind::Emit) {
+      sink.emit(rule.whole.type, text.data() + pos, length);
+      return;
+    }
     // Copied because a nested lex of this same lexer reuses the match data.
     PCRE2_SIZE groups[2 * (kMaxCaptureGroups + 1)];
     std::size_t groupCount = 0;
