@@ -133,7 +133,7 @@ struct TableData {
   uint32_t alignStart; // its column alignments in BlockTree::alignments
 };
 
-// A block takes 56 bytes: documents hold about one for every two source lines.
+// A block takes 52 bytes: documents hold about one for every two source lines.
 struct Block {
   BlockKind kind;
   uint8_t headingLevel; // Heading
@@ -152,7 +152,6 @@ struct Block {
   BlockId prev;
   uint32_t firstLine; // content lines of leaf blocks; a heading's text is its last one
   uint32_t lineCount;
-  uint32_t startLine;
   uint32_t depth; // how many blocks enclose it; the document's is 0
   union {
     ListData list;   // List and Item

@@ -96,7 +96,8 @@ private:
   std::string scratch_;
 
   BlockId tip_ = 0;
-  size_t lineNumber_ = 0;
+  // The blocks made since the current line began are those from this one on.
+  BlockId lineFirstBlock_ = 0;
   // The current line: [lineStart_, lineEnd_), without its line ending.
   size_t lineStart_ = 0, lineEnd_ = 0;
   size_t offset_ = 0;
@@ -187,7 +188,6 @@ private:
     b.parent = parent;
     b.depth = at(parent).depth + 1;
     b.firstChild = b.lastChild = b.next = b.prev = kNoBlock;
-    b.startLine = static_cast<uint32_t>(lineNumber_);
     b.firstLine = static_cast<uint32_t>(doc_.lines.size());
     doc_.blocks.push_back(b);
     Block& p = at(parent);
@@ -327,7 +327,6 @@ private:
     b.prev = id;
     b.next = at(id).next;
     b.firstChild = b.lastChild = kNoBlock;
-    b.startLine = at(id).startLine;
     doc_.blocks.push_back(b);
     if (b.next != kNoBlock)
       at(b.next).prev = created;
@@ -517,7 +516,7 @@ private:
   // ---- the three steps of a line ----
 
   void processLine(size_t start, size_t end) {
-    ++lineNumber_;
+    lineFirstBlock_ = static_cast<BlockId>(doc_.blocks.size());
     lineStart_ = start;
     lineEnd_ = end;
     offset_ = start;
@@ -731,7 +730,7 @@ private:
     const bool lastLineBlank =
         blank_ && kind != BlockKind::BlockQuote && kind != BlockKind::Heading &&
         kind != BlockKind::ThematicBreak && kind != BlockKind::FencedCode &&
-        !(kind == BlockKind::Item && cont.firstChild == kNoBlock && cont.startLine == lineNumber_);
+        !(kind == BlockKind::Item && cont.firstChild == kNoBlock && container >= lineFirstBlock_);
     cont.lastLineBlank = lastLineBlank;
     if (!jumpedToBlankStop_) {
       for (BlockId p = cont.parent; p != kNoBlock; p = at(p).parent) at(p).lastLineBlank = false;
@@ -750,7 +749,7 @@ private:
     switch (kind) {
     case BlockKind::FencedCode:
       // The opening fence line is not content.
-      if (at(container).startLine != lineNumber_) addLine(container);
+      if (container < lineFirstBlock_) addLine(container);
       break;
     case BlockKind::IndentedCode: addLine(container); break;
     case BlockKind::HtmlBlock: {
