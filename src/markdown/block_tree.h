@@ -105,6 +105,7 @@ private:
   std::vector<WideLine> wideLines_;
 };
 
+// What a list marker says about its list and item.
 struct ListData {
   uint32_t start;
   int32_t markerOffset; // indentation of the marker
@@ -114,10 +115,16 @@ struct ListData {
   bool tight;
 };
 
+// The part of a list's or item's ListData that does not fit in the block's
+// first word.
+struct ListPlace {
+  uint32_t start;
+  int32_t markerOffset;
+};
+
 struct FenceData {
   int32_t length;
-  int32_t offset; // indentation of the opening fence
-  uint32_t info;  // the trimmed info string: BlockTree::fenceInfos[info]
+  uint32_t info; // the trimmed info string: BlockTree::fenceInfos[info]
 };
 
 // Bytes [start, end) of the source.
@@ -133,7 +140,8 @@ struct TableData {
   uint32_t alignStart; // its column alignments in BlockTree::alignments
 };
 
-// A block takes 52 bytes: documents hold about one for every two source lines.
+// A block takes 48 bytes: documents hold about one for every two source
+// lines. The small fields of each kind share its first word.
 struct Block {
   BlockKind kind;
   uint8_t headingLevel; // Heading
@@ -143,8 +151,13 @@ struct Block {
   bool lastLineBlank : 1;
   bool endsBlankKnown : 1; // cache for the blank-line test of lists
   bool endsBlank : 1;
-  bool setext : 1;     // Heading
-  bool holdsTable : 1; // Paragraph: a table was found in its lines before it closed
+  bool setext : 1;      // Heading
+  bool holdsTable : 1;  // Paragraph: a table was found in its lines before it closed
+  bool listOrdered : 1; // List and Item
+  bool listTight : 1;   // List
+  char listMarker;      // List and Item
+  int8_t listPadding;   // Item: marker width plus the spaces after it
+  uint8_t fenceOffset;  // FencedCode: indentation of the opening fence
   BlockId parent;
   BlockId firstChild;
   BlockId lastChild;
@@ -154,10 +167,18 @@ struct Block {
   uint32_t lineCount;
   uint32_t depth; // how many blocks enclose it; the document's is 0
   union {
-    ListData list;   // List and Item
+    ListPlace list;  // List and Item
     FenceData fence; // FencedCode
     TableData table; // Table: lines are the header, the delimiter row, the body rows
   };
+
+  void setList(const ListData& data) {
+    listOrdered = data.ordered;
+    listTight = data.tight;
+    listMarker = data.marker;
+    listPadding = data.padding;
+    list = {data.start, data.markerOffset};
+  }
 };
 
 // A link reference definition: its destination and title with backslash

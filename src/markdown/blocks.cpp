@@ -403,7 +403,7 @@ private:
       }
       break;
     }
-    case BlockKind::List: b.list.tight = listIsTight(id); break;
+    case BlockKind::List: b.listTight = listIsTight(id); break;
     default: break;
     }
     return parent;
@@ -579,8 +579,8 @@ private:
         }
         break;
       case BlockKind::Item:
-        if (indent_ >= b.list.markerOffset + b.list.padding) {
-          advanceOffset(b.list.markerOffset + b.list.padding, true);
+        if (indent_ >= b.list.markerOffset + b.listPadding) {
+          advanceOffset(b.list.markerOffset + b.listPadding, true);
         } else if (blank_ && b.firstChild != kNoBlock) {
           advanceTo(firstNonspace_);
         } else {
@@ -592,8 +592,7 @@ private:
           tip_ = finalize(child);
           return false;
         }
-        for (int i = b.fence.offset; i > 0 && offset_ < lineEnd_ && isSpaceOrTab(src_[offset_]);
-             --i)
+        for (int i = b.fenceOffset; i > 0 && offset_ < lineEnd_ && isSpaceOrTab(src_[offset_]); --i)
           advanceOffset(1, true);
         break;
       case BlockKind::IndentedCode:
@@ -649,7 +648,7 @@ private:
         Block& f = at(container);
         f.fenceChar = c;
         f.fence.length = length;
-        f.fence.offset = indent_;
+        f.fenceOffset = static_cast<uint8_t>(indent_);
         f.fence.info = static_cast<uint32_t>(doc_.fenceInfos.size());
         doc_.fenceInfos.push_back({infoStart, infoEnd});
         offset_ = lineEnd_;
@@ -703,14 +702,14 @@ private:
         }
         listData.markerOffset = indent_;
         const Block& cont = at(container);
-        const bool sameList = kind == BlockKind::List && cont.list.ordered == listData.ordered &&
-                              cont.list.marker == listData.marker;
+        const bool sameList = kind == BlockKind::List && cont.listOrdered == listData.ordered &&
+                              cont.listMarker == listData.marker;
         if (!sameList) {
           container = addBlock(container, BlockKind::List);
-          at(container).list = listData;
+          at(container).setList(listData);
         }
         container = addBlock(container, BlockKind::Item);
-        at(container).list = listData;
+        at(container).setList(listData);
       } else if (indented && !maybeLazy && !blank_) {
         advanceOffset(kCodeIndent, true);
         container = addBlock(container, BlockKind::IndentedCode);

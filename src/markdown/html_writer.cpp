@@ -64,7 +64,7 @@ private:
   bool inTightList(const Block& b) const {
     if (b.parent == kNoBlock || doc_[b.parent].kind != BlockKind::Item) return false;
     const BlockId list = doc_[b.parent].parent;
-    return list != kNoBlock && doc_[list].list.tight;
+    return list != kNoBlock && doc_[list].listTight;
   }
 
   // The leaf's lines joined by their own line endings (typographic quotes
@@ -99,7 +99,7 @@ private:
     switch (b.kind) {
     case BlockKind::BlockQuote: out_.append("<blockquote>\n"); break;
     case BlockKind::List:
-      if (!b.list.ordered) {
+      if (!b.listOrdered) {
         out_.append("<ul>\n");
       } else if (b.list.start != 1) {
         out_.append("<ol start=\"");
@@ -236,7 +236,7 @@ private:
     const Block& b = doc_[id];
     switch (b.kind) {
     case BlockKind::BlockQuote: out_.append("</blockquote>\n"); break;
-    case BlockKind::List: out_.append(b.list.ordered ? "</ol>\n" : "</ul>\n"); break;
+    case BlockKind::List: out_.append(b.listOrdered ? "</ol>\n" : "</ul>\n"); break;
     case BlockKind::Item: out_.append("</li>\n"); break;
     default: break;
     }
