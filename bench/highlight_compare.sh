@@ -4,7 +4,8 @@
 # runs, in MB/s, both as whole processes (norla-highlight; node
 # bench/hljs_run.mjs) and inside the process (highlight_bench; highlight.js's
 # one call after a warm-up), with the speed ratio norla/highlight.js per
-# language and, in a closing table, norla's time as a share of highlight.js's.
+# language and, in a closing table, norla's time as a share of highlight.js's,
+# by wall time and by processor time (which a loaded machine disturbs less).
 #   bench/highlight_compare.sh
 # NORLA_BUILD_DIR picks the build folder (default build/).
 set -euo pipefail
@@ -35,38 +36,49 @@ for language in "${languages[@]}"; do
   fi
 done
 
-# Best wall time of 5 runs of "$@", in nanoseconds.
+# Best wall time and best processor time (user and system) of 5 runs of "$@",
+# in nanoseconds, as "WALL CPU".
 bestOfFive() {
-  local best=0 start end
+  local best=0 bestCpu=0 start end cpu
   for _ in 1 2 3 4 5; do
     start=$(date +%s%N)
-    "$@" >/dev/null
+    cpu=$({ TIMEFORMAT='%3U %3S'; time "$@" >/dev/null 2>/dev/null; } 2>&1)
     end=$(date +%s%N)
+    cpu=$(awk -v u="${cpu% *}" -v s="${cpu#* }" 'BEGIN { printf "%.0f", (u + s) * 1e9 }')
     if ((best == 0 || end - start < best)); then best=$((end - start)); fi
+    if ((bestCpu == 0 || cpu < bestCpu)); then bestCpu=$cpu; fi
   done
-  echo "$best"
+  echo "$best $bestCpu"
 }
 
-# highlight.js over 5 processes: the best whole-process and the best
-# in-process time, in nanoseconds, as "PROCESS INSIDE".
+# highlight.js over 5 processes: the best whole-process wall time, the best
+# whole-process processor time, the best in-process wall time and the best
+# in-process processor time, in nanoseconds, as "PROCESS PROCESS-CPU INSIDE
+# INSIDE-CPU".
 hljsBestOfFive() {
-  local language="$1" input="$2" bestProcess=0 bestInside=0 start end inside report
+  local language="$1" input="$2" bestProcess=0 bestProcessCpu=0 bestInside=0 bestInsideCpu=0
+  local start end cpu inside insideCpu report
   report="$(mktemp)"
   for _ in 1 2 3 4 5; do
     start=$(date +%s%N)
-    node "$root/bench/hljs_run.mjs" "$language" "$input" >/dev/null 2>"$report"
+    cpu=$({ TIMEFORMAT='%3U %3S'; time node "$root/bench/hljs_run.mjs" "$language" "$input" \
+      >/dev/null 2>"$report"; } 2>&1)
     end=$(date +%s%N)
+    cpu=$(awk -v u="${cpu% *}" -v s="${cpu#* }" 'BEGIN { printf "%.0f", (u + s) * 1e9 }')
+    if ((bestProcessCpu == 0 || cpu < bestProcessCpu)); then bestProcessCpu=$cpu; fi
     inside=$(awk '$1 == "highlight-ns" { print $2 }' "$report")
+    insideCpu=$(awk '$1 == "highlight-cpu-ns" { print $2 }' "$report")
     if ((bestProcess == 0 || end - start < bestProcess)); then bestProcess=$((end - start)); fi
     if ((bestInside == 0 || inside < bestInside)); then bestInside=$inside; fi
+    if ((bestInsideCpu == 0 || insideCpu < bestInsideCpu)); then bestInsideCpu=$insideCpu; fi
   done
-  grep -v '^highlight-ns ' "$report" >&2 || true
+  grep -v '^highlight-\(cpu-\)\?ns ' "$report" >&2 || true
   rm -f "$report"
-  echo "$bestProcess $bestInside"
+  echo "$bestProcess $bestProcessCpu $bestInside $bestInsideCpu"
 }
 
 # highlight_bench's best of 5 repetitions per language, in nanoseconds per pass
-# over the sample (wall time), as lines "LANGUAGE NS".
+# over the sample, as lines "LANGUAGE WALL-NS CPU-NS".
 benchReport="$(mktemp)"
 trap 'rm -f "$benchReport"' EXIT
 "$build/bench/highlight_bench" --benchmark_filter='^highlight/' --benchmark_repetitions=5 \
@@ -76,9 +88,11 @@ trap 'rm -f "$benchReport"' EXIT
       name = $1; gsub(/"|highlight\//, "", name)
       scale = ($5 ~ /ms/) ? 1e6 : ($5 ~ /us/) ? 1e3 : ($5 ~ /ns/) ? 1 : 1e9
       ns = $3 * scale
+      cpu = $4 * scale
       if (!(name in best) || ns < best[name]) best[name] = ns
+      if (!(name in bestCpu) || cpu < bestCpu[name]) bestCpu[name] = cpu
     }
-    END { for (name in best) printf "%s %.0f\n", name, best[name] }' >"$benchReport"
+    END { for (name in best) printf "%s %.0f %.0f\n", name, best[name], bestCpu[name] }' >"$benchReport"
 
 mbPerSecond() { awk -v bytes="$1" -v ns="$2" 'BEGIN { printf "%.2f", bytes / (ns / 1e9) / 1e6 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
@@ -90,9 +104,10 @@ summary=()
 for language in "${sampled[@]}"; do
   input="$out/highlight-$language.txt"
   bytes=$(stat -c %s "$input")
-  tNorla=$(bestOfFive "$norla" "$language" "$input")
+  read -r tNorla tNorlaCpu < <(bestOfFive "$norla" "$language" "$input")
   tNorlaInside=$(awk -v l="$language" '$1 == l { print $2 }' "$benchReport")
-  read -r tHljs tHljsInside < <(hljsBestOfFive "$language" "$input")
+  tNorlaInsideCpu=$(awk -v l="$language" '$1 == l { print $3 }' "$benchReport")
+  read -r tHljs tHljsCpu tHljsInside tHljsInsideCpu < <(hljsBestOfFive "$language" "$input")
   echo
   echo "$language: $(awk -v b="$bytes" 'BEGIN { printf "%.2f MB", b / 1e6 }')"
   printf "  %-16s process %8s MB/s   in-process %8s MB/s\n" norla-highlight \
@@ -103,11 +118,14 @@ for language in "${sampled[@]}"; do
   printf "  speed norla/highlight.js: process %s   in-process %s   (above 1: norla faster)\n" \
     "$(ratio "$tNorla" "$tHljs")" \
     "$([[ -n "$tNorlaInside" ]] && ratio "$tNorlaInside" "$tHljsInside" || echo "-")"
-  summary+=("$(printf "  %-12s %10s %12s" "$language" "$(share "$tNorla" "$tHljs")" \
-    "$([[ -n "$tNorlaInside" ]] && share "$tNorlaInside" "$tHljsInside" || echo "-")")")
+  summary+=("$(printf "  %-12s %10s %12s %12s %16s" "$language" "$(share "$tNorla" "$tHljs")" \
+    "$(share "$tNorlaCpu" "$tHljsCpu")" \
+    "$([[ -n "$tNorlaInside" ]] && share "$tNorlaInside" "$tHljsInside" || echo "-")" \
+    "$([[ -n "$tNorlaInsideCpu" ]] && share "$tNorlaInsideCpu" "$tHljsInsideCpu" || echo "-")")")
 done
 
 echo
 echo "time norla/highlight.js (at most 0.10: ten times faster)"
-printf "  %-12s %10s %12s\n" language process in-process
+printf "  %-12s %10s %12s %12s %16s\n" language process "process cpu" in-process \
+  "in-process cpu"
 printf "%s\n" "${summary[@]}"

@@ -1,6 +1,6 @@
 // Highlights one file with highlight.js, the peer highlight_compare.sh times
 // norla-highlight against: writes the markup to standard output and, on
-// standard error, "highlight-ns N" for the one timed call (made after a
+// standard error, "highlight-ns N" and "highlight-cpu-ns N" for the one timed call (made after a
 // warm-up call on the file's first 200 KB, so the JIT has compiled the hot
 // paths).
 //   node bench/hljs_run.mjs LANGUAGE FILE
@@ -26,9 +26,14 @@ const options = { language, ignoreIllegals: true };
 const warmUpEnd = text.lastIndexOf('\n', 200_000) + 1;
 hljs.highlight(warmUpEnd > 0 ? text.slice(0, warmUpEnd) : text, options);
 const start = performance.now();
+const cpuStart = process.cpuUsage();
 const result = hljs.highlight(text, options);
+const cpu = process.cpuUsage(cpuStart);
 const elapsed = performance.now() - start;
 
 process.stdout.write(result.value);
 process.stderr.write(`highlight-ns ${Math.round(elapsed * 1e6)}\n`);
+// Processor time too (microseconds, all threads): on a loaded machine wall
+// time mostly measures the wait for a core.
+process.stderr.write(`highlight-cpu-ns ${(cpu.user + cpu.system) * 1000}\n`);
 if (result.illegal) process.stderr.write('hljs_run: highlight.js flagged illegal input\n');
