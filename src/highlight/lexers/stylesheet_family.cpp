@@ -166,11 +166,16 @@ std::vector<State> stylesheetStates(int dialect) {
                        Push{"value"}));
     block.push_back(rx(keep("(" + std::string(name) + R"()(\s*)(:)(?!:))" + std::string(notBlock)),
                        byGroups({usingState("property-name"), Text, Punctuation}), Push{"value"}));
+    // Else a name with a hole in it is part of a nested selector; taken
+    // whole, so that the property rules above do not scan it again from
+    // each of its characters.
+    const std::string hole = scss ? R"(#\{[^}\n]*+\})" : R"(@\{[^}\n]*+\})";
+    block.push_back(rx(keep("[\\w-]*+" + hole + "(?:" + std::string(name) + ")?+"),
+                       usingState("selector-name")));
+  } else {
+    block.push_back(rx(keep("(" + std::string(name) + R"()(\s*)(:)(?!:))" + std::string(notBlock)),
+                       byGroups({Keyword, Text, Punctuation}), Push{"value"}));
   }
-  append(block, {
-                    rx(keep("(" + std::string(name) + R"()(\s*)(:)(?!:))" + std::string(notBlock)),
-                       byGroups({Keyword, Text, Punctuation}), Push{"value"}),
-                });
   if (scss) {
     block.push_back(rx(R"((@(?:mixin|function))(\s+)([\w-]+))",
                        byGroups({Keyword, Text, NameFunction}), Push{"at-rule"}));
@@ -304,6 +309,9 @@ std::vector<State> stylesheetStates(int dialect) {
     states.push_back({"property-name",
                       {lit({hole}, LiteralStringInterpol, Push{"interpolation"}),
                        rx(scss ? R"([^#]+|#)" : R"([^@]+|@)", Keyword)}});
+    states.push_back({"selector-name",
+                      {lit({hole}, LiteralStringInterpol, Push{"interpolation"}),
+                       rx(scss ? R"([^#]+|#)" : R"([^@]+|@)", NameTag)}});
     states.push_back({"custom-property-name",
                       {lit({hole}, LiteralStringInterpol, Push{"interpolation"}),
                        rx(scss ? R"([^#]+|#)" : R"([^@]+|@)", NameVariable)}});
