@@ -129,12 +129,7 @@ std::vector<State> stylesheetStates(int dialect) {
     root.push_back(
         rx(R"((@[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}), Push{"value"}));
   }
-  if (scss) {
-    root.push_back(rx(R"((@(?:mixin|function))(\s+)([\w-]+))",
-                      byGroups({Keyword, Text, NameFunction}), Push{"at-rule"}));
-    root.push_back(rx(R"((@include)(\s+)([\w-]+(?:\.[\w-]+)?))",
-                      byGroups({Keyword, Text, NameDecorator}), Push{"at-rule"}));
-  }
+  if (scss) root.push_back(include("mixin-rules"));
   append(root, {
                    rx(R"(@[\w-]+)", Keyword, Push{"at-rule"}),
                    lit({"{"}, Punctuation, Push{"block"}),
@@ -176,12 +171,7 @@ std::vector<State> stylesheetStates(int dialect) {
     block.push_back(rx(keep("(" + std::string(name) + R"()(\s*)(:)(?!:))" + std::string(notBlock)),
                        byGroups({Keyword, Text, Punctuation}), Push{"value"}));
   }
-  if (scss) {
-    block.push_back(rx(R"((@(?:mixin|function))(\s+)([\w-]+))",
-                       byGroups({Keyword, Text, NameFunction}), Push{"at-rule"}));
-    block.push_back(rx(R"((@include)(\s+)([\w-]+(?:\.[\w-]+)?))",
-                       byGroups({Keyword, Text, NameDecorator}), Push{"at-rule"}));
-  }
+  if (scss) block.push_back(include("mixin-rules"));
   append(block, {
                     rx(R"(@[\w-]+)", Keyword, Push{"at-rule"}),
                     lit({"{"}, Punctuation, Push{"block"}),
@@ -309,6 +299,14 @@ std::vector<State> stylesheetStates(int dialect) {
     states.push_back({"property-name",
                       {lit({hole}, LiteralStringInterpol, Push{"interpolation"}),
                        rx(scss ? R"([^#]+|#)" : R"([^@]+|@)", Keyword)}});
+    if (scss) {
+      // A mixin or function named where it is defined, a mixin where it is used.
+      states.push_back({"mixin-rules",
+                        {rx(R"((@(?:mixin|function))(\s+)([\w-]+))",
+                            byGroups({Keyword, Text, NameFunction}), Push{"at-rule"}),
+                         rx(R"((@include)(\s+)([\w-]+(?:\.[\w-]+)?))",
+                            byGroups({Keyword, Text, NameDecorator}), Push{"at-rule"})}});
+    }
     states.push_back({"selector-name",
                       {lit({hole}, LiteralStringInterpol, Push{"interpolation"}),
                        rx(scss ? R"([^#]+|#)" : R"([^@]+|@)", NameTag)}});
