@@ -339,6 +339,11 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"Gherkin", "Feature: x\n  Scenario: y\n    Given z\n      \"\"\"\n", "Then a | b | \"c\"\n",
        TokenType::LiteralString},
       {"reStructuredText", "A::\n\n", "   *a* ``b`` :c:`d`\n", TokenType::LiteralString},
+      // Group A: doc blocks and attribute sections.
+      {"PHP", "<?php /**", "$a = \"b\"; # c @param int $x\n", TokenType::LiteralStringDoc},
+      {"Rust", "/**", "fn f() { \"s\" } /* x */ // y\n", TokenType::LiteralStringDoc},
+      {"Rust", "#[doc(", "a, b = 1, c(d)\n", TokenType::CommentPreproc},
+      {"C#", "[Obsolete(\n", "\"a]\" + B.C(x) / 2, 'd'\n", TokenType::NameAttribute},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lexer) + ": " + std::string(c.open));
@@ -448,6 +453,16 @@ const Pathological kPathological[] = {
     {"''${", "Nix"},
     {"a.", "Nix"},
     {"'a'", "Prolog"},
+    // Group A: doc blocks, attribute sections, interpolated property names.
+    {"/**", "PHP", "<?php "},
+    {"/**", "Rust"},
+    {"/*!", "Rust"},
+    {"#![", "Rust"},
+    {"\n[a(\"", "C#"},
+    {"\n[return: a[", "C#"},
+    {"--#{$a}", "SCSS", "a{"},
+    {"b-@{c}", "Less", "a{"},
+    {"@include a(", "SCSS", "a{"},
 };
 
 std::string build(const Pathological& row, std::size_t size) {

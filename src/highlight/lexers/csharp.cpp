@@ -2,6 +2,12 @@
 // literals, operator words), preprocessor lines, attributes, namespaces,
 // type and method names where declared, and every string form: regular,
 // verbatim, interpolated, raw.
+// An attribute section on a line of its own is metadata read as one unit
+// (like a preprocessor line), so all of it is NameAttribute. The keyword
+// list is one Keyword class, as the language does not set declaration words
+// apart; strings are plain String (their escapes and holes still marked).
+// Library types (List, Console, ...) are names like any other: the language
+// builds in only the keyword types.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -19,18 +25,17 @@ std::vector<State> states() {
        {
            span(ByteSet::of("\r\n"), ByteSet::of("\r\n"), Text),
            rx(R"(^([ \t]*)(#[ \t]*[a-z]+[^\n]*))", byGroups({Text, CommentPreproc})),
-           rx(R"(^([ \t]*)(\[)((?:assembly|module|return|field|method|param|property|type|event)[ \t]*:[ \t]*)?([A-Za-z_][\w.]*))",
-              byGroups({Text, Punctuation, Keyword, NameDecorator})),
+           rx(R"(^([ \t]*)(\[(?=[ \t]*(?:(?:assembly|module|return|field|method|param|property|type|event|typevar)[ \t]*:[ \t]*)?[A-Za-z_][\w.]*[ \t]*[(\],])))",
+              byGroups({Text, NameAttribute}), Push{"attribute"}),
            span(kBlanks, kBlanks, Text),
            rx(R"(//[^\n]*)", CommentSingle),
            cBlockComment(),
-           rx(R"((namespace)(\s+)([A-Za-z_][\w.]*))",
-              byGroups({KeywordNamespace, Text, NameNamespace})),
+           rx(R"((namespace)(\s+)([A-Za-z_][\w.]*))", byGroups({Keyword, Text, NameNamespace})),
            rx(R"((using)([ \t]+)(?:(static)([ \t]+))?([A-Za-z_][\w.]*)(?=\s*;))",
-              byGroups({KeywordNamespace, Text, Keyword, Text, NameNamespace})),
+              byGroups({Keyword, Text, Keyword, Text, NameNamespace})),
            rx(R"((class|struct|interface|enum|record|delegate[ \t]+[\w.<>?\[\]]+)(\s+)()" NORLA_IDENTIFIER
               R"())",
-              byGroups({KeywordDeclaration, Text, NameClass})),
+              byGroups({Keyword, Text, NameClass})),
            // A method or constructor declaration: a type (or modifier), then name(.
            // The blanks before '(' are taken once: two optional runs of them in a
            // row would split a long run every possible way before failing.
@@ -39,13 +44,12 @@ std::vector<State> states() {
               byGroups({usingState("root"), Text, NameFunction})),
            // Raw strings: three or more quotes, optionally interpolated.
            rx(R"re((?<!["$])(\$*)(("{3,16})(?!")[\s\S]*?(?:(?<!")\3(?!")|\z)))re",
-              byGroups({LiteralStringAffix, LiteralStringDouble})),
-           rx(R"((\$@|@\$)("))", byGroups({LiteralStringAffix, LiteralStringDouble}),
+              byGroups({LiteralStringAffix, LiteralString})),
+           rx(R"((\$@|@\$)("))", byGroups({LiteralStringAffix, LiteralString}),
               Push{"interpolated-verbatim"}),
-           rx(R"((\$)("))", byGroups({LiteralStringAffix, LiteralStringDouble}),
-              Push{"interpolated"}),
-           rx(R"((@)("))", byGroups({LiteralStringAffix, LiteralStringDouble}), Push{"verbatim"}),
-           lit({"\""}, LiteralStringDouble, Push{"string"}),
+           rx(R"((\$)("))", byGroups({LiteralStringAffix, LiteralString}), Push{"interpolated"}),
+           rx(R"((@)("))", byGroups({LiteralStringAffix, LiteralString}), Push{"verbatim"}),
+           lit({"\""}, LiteralString, Push{"string"}),
            rx(R"('(?:\\(?:['"\\0abefnrtv]|x[0-9a-fA-F]{1,4}|u[0-9a-fA-F]{4})|[^\\'\n])')",
               LiteralStringChar),
            rx(R"(0[xX][0-9a-fA-F](?:[0-9a-fA-F_]*[0-9a-fA-F])?(?:[uU][lL]?|[lL][uU]?)?)",
@@ -69,64 +73,66 @@ std::vector<State> states() {
                      "init",    "add",      "remove",   "value",     "global",     "from",
                      "select",  "orderby",  "group",    "by",        "join",       "on",
                      "equals",  "into",     "let",      "ascending", "descending", "with",
-                     "scoped",  "operator", "implicit", "explicit",  "unmanaged",  "notnull"}},
-                   {KeywordDeclaration, {"abstract", "async",   "class",    "const",     "delegate",
-                                         "enum",     "event",   "extern",   "interface", "internal",
-                                         "override", "partial", "private",  "protected", "public",
-                                         "readonly", "record",  "required", "sealed",    "static",
-                                         "struct",   "unsafe",  "virtual",  "volatile",  "file"}},
-                   {KeywordNamespace, {"namespace", "alias"}},
+                     "scoped",  "operator", "implicit", "explicit",  "unmanaged",  "notnull",
+                     "void"}},
+                   {Keyword, {"abstract", "async",   "class",    "const",     "delegate",
+                              "enum",     "event",   "extern",   "interface", "internal",
+                              "override", "partial", "private",  "protected", "public",
+                              "readonly", "record",  "required", "sealed",    "static",
+                              "struct",   "unsafe",  "virtual",  "volatile",  "file"}},
+                   {Keyword, {"namespace", "alias"}},
                    {KeywordType,
-                    {"bool",   "byte", "char",  "decimal", "double", "dynamic", "float",
-                     "int",    "long", "nint",  "nuint",   "object", "sbyte",   "short",
-                     "string", "uint", "ulong", "ushort",  "void",   "var"}},
+                    {"bool", "byte", "char", "decimal", "double", "dynamic", "float", "int", "long",
+                     "nint", "nuint", "object", "sbyte", "short", "string", "uint", "ulong",
+                     "ushort", "var"}},
                    {KeywordConstant, {"true", "false", "null"}},
                    {OperatorWord, {"is", "as", "typeof", "sizeof", "nameof", "and", "or", "not"}},
-                   {NameBuiltin,
-                    {"Console", "String", "Object", "Math", "Task", "List", "Dictionary",
-                     "IEnumerable", "Action", "Func", "DateTime", "TimeSpan", "Guid", "Span",
-                     "ReadOnlySpan", "Nullable", "Array", "Enumerable"}},
-                   {NameException,
-                    {"Exception", "ArgumentException", "ArgumentNullException",
-                     "ArgumentOutOfRangeException", "InvalidOperationException",
-                     "NotImplementedException", "NotSupportedException", "NullReferenceException",
-                     "IOException", "FormatException", "KeyNotFoundException",
-                     "OperationCanceledException"}},
                },
                Name),
            rx(R"(\?\?=|<<=|>>>=|>>=|=>|\?\?|\?\.|::|\+\+|--|&&|\|\||==|!=|<=|>=|<<|>>>|>>|[-+*/%&|^]=|[-+*/%&|^!~<>=?:])",
               Operator),
            lit({"(", ")", "[", "]", "{", "}", ",", ";", "."}, Punctuation),
        }},
+      // An attribute section: [Name(args), Other] with nested brackets and
+      // strings, which may hold a ']'; arguments are constants, so a ';' or
+      // a brace ends a section left open.
+      {"attribute",
+       {
+           rx(R"([^\[\]"'/;{}]+)", NameAttribute), rx(R"("(?:[^"\\\n]|\\.)*+"?)", NameAttribute),
+           rx(R"('(?:[^'\\\n]|\\.)*+'?)", NameAttribute),
+           lit({"["}, NameAttribute, Push{"attribute"}), lit({"]"}, NameAttribute, Pop{}),
+           rx(R"(//[^\n]*)", CommentSingle), cBlockComment(), lit({"/"}, NameAttribute),
+           otherwise(Pop{}), // ';' or a brace: not an attribute after all
+       }},
       {"string",
        {
-           rx(R"([^"\\\n]+)", LiteralStringDouble), rx(kEscape, LiteralStringEscape),
-           lit({"\\"}, LiteralStringDouble), lit({"\""}, LiteralStringDouble, Pop{}),
+           rx(R"([^"\\\n]+)", LiteralString), rx(kEscape, LiteralStringEscape),
+           lit({"\\"}, LiteralString), lit({"\""}, LiteralString, Pop{}),
            otherwise(Pop{}), // an unclosed string ends with its line
        }},
       {"verbatim",
        {
-           rx(R"([^"]+)", LiteralStringDouble),
+           rx(R"([^"]+)", LiteralString),
            lit({"\"\""}, LiteralStringEscape),
-           lit({"\""}, LiteralStringDouble, Pop{}),
+           lit({"\""}, LiteralString, Pop{}),
        }},
       {"interpolated",
        {
-           rx(R"([^"\\{}\n]+)", LiteralStringDouble),
+           rx(R"([^"\\{}\n]+)", LiteralString),
            rx(kEscape, LiteralStringEscape),
            lit({"{{", "}}"}, LiteralStringEscape),
            lit({"{"}, LiteralStringInterpol, Push{"hole"}),
-           lit({"\""}, LiteralStringDouble, Pop{}),
-           lit({"\\", "}"}, LiteralStringDouble),
+           lit({"\""}, LiteralString, Pop{}),
+           lit({"\\", "}"}, LiteralString),
            otherwise(Pop{}),
        }},
       {"interpolated-verbatim",
        {
-           rx(R"([^"{}]+)", LiteralStringDouble),
+           rx(R"([^"{}]+)", LiteralString),
            lit({"\"\"", "{{", "}}"}, LiteralStringEscape),
            lit({"{"}, LiteralStringInterpol, Push{"hole"}),
-           lit({"\""}, LiteralStringDouble, Pop{}),
-           lit({"}"}, LiteralStringDouble),
+           lit({"\""}, LiteralString, Pop{}),
+           lit({"}"}, LiteralString),
        }},
       // {expression,alignment:format} inside an interpolated string.
       {"hole",

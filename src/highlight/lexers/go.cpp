@@ -1,6 +1,12 @@
 // Go: keywords by role, predeclared types, constants and functions,
 // function, method and type names where declared, runes, interpreted and raw
 // strings, and number literals with underscores.
+// Identifiers stay plain names, with function, method and type names marked
+// where declared and labels as labels: classing every identifier alike (as
+// NameOther) would colour a whole program one colour and say nothing.
+// struct, interface, map and chan build composite types the way func builds
+// function types, so they are declaration keywords with it; both kinds of
+// string literal are plain String (escapes still marked).
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -35,8 +41,8 @@ std::vector<State> states() {
               byGroups({Keyword, Text, NameLabel})),
            rx(R"('(?:\\(?:[^\n]|[0-7]{3}|x[0-9a-fA-F]{2}|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8})|[^\\'\n])')",
               LiteralStringChar),
-           lit({"\""}, LiteralStringDouble, Push{"string"}),
-           rx(R"(`[^`]*(?:`|\z))", LiteralStringBacktick),
+           lit({"\""}, LiteralString, Push{"string"}),
+           rx(R"(`[^`]*(?:`|\z))", LiteralString),
            rx(R"((?:0[xX](?:_?[0-9a-fA-F])*+\.?(?:[0-9a-fA-F](?:_?[0-9a-fA-F])*+)?[pP][+-]?\d(?:_?\d)*+|(?:\d(?:_?\d)*+\.(?:\d(?:_?\d)*+)?|\.\d(?:_?\d)*+)(?:[eE][+-]?\d(?:_?\d)*+)?|\d(?:_?\d)*+[eE][+-]?\d(?:_?\d)*+)i?)",
               LiteralNumberFloat),
            rx(R"(0[xX](?:_?[0-9a-fA-F])++i?)", LiteralNumberHex),
@@ -51,14 +57,14 @@ std::vector<State> states() {
                    {Keyword,
                     {"break", "case", "continue", "default", "defer", "else", "fallthrough", "for",
                      "go", "goto", "if", "range", "return", "select", "switch"}},
-                   {KeywordDeclaration, {"var", "const", "type", "func"}},
+                   {KeywordDeclaration,
+                    {"var", "const", "type", "func", "struct", "interface", "map", "chan"}},
                    {KeywordNamespace, {"package", "import"}},
                    {KeywordType,
-                    {"struct",  "interface",  "map",       "chan",       "any",    "bool",
-                     "byte",    "comparable", "complex64", "complex128", "error",  "float32",
-                     "float64", "int",        "int8",      "int16",      "int32",  "int64",
-                     "rune",    "string",     "uint",      "uint8",      "uint16", "uint32",
-                     "uint64",  "uintptr"}},
+                    {"any",    "bool",    "byte",    "comparable", "complex64", "complex128",
+                     "error",  "float32", "float64", "int",        "int8",      "int16",
+                     "int32",  "int64",   "rune",    "string",     "uint",      "uint8",
+                     "uint16", "uint32",  "uint64",  "uintptr"}},
                    {KeywordConstant, {"true", "false", "iota", "nil"}},
                    {NameBuiltin,
                     {"append", "cap", "clear", "close", "complex", "copy", "delete", "imag", "len",
@@ -71,8 +77,8 @@ std::vector<State> states() {
        }},
       {"string",
        {
-           rx(R"([^"\\\n]+)", LiteralStringDouble), rx(kEscape, LiteralStringEscape),
-           lit({"\\"}, LiteralStringDouble), lit({"\""}, LiteralStringDouble, Pop{}),
+           rx(R"([^"\\\n]+)", LiteralString), rx(kEscape, LiteralStringEscape),
+           lit({"\\"}, LiteralString), lit({"\""}, LiteralString, Pop{}),
            otherwise(Pop{}), // an unclosed string ends with its line
        }},
   };

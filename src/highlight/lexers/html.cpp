@@ -1,6 +1,7 @@
 // HTML: the doctype, comments, tags with their attributes, character
 // references, and script and style elements whose content is lexed as
-// JavaScript and CSS.
+// JavaScript and CSS. An attribute value is one String class however it is
+// quoted: the quotes change nothing about the value.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -52,8 +53,8 @@ std::vector<State> states() {
        }},
       {"attribute-value",
        {
-           rx(R"("[^"]*(?:"|\z))", LiteralStringDouble, Pop{}),
-           rx(R"('[^']*(?:'|\z))", LiteralStringSingle, Pop{}),
+           rx(R"("[^"]*(?:"|\z))", LiteralString, Pop{}),
+           rx(R"('[^']*(?:'|\z))", LiteralString, Pop{}),
            rx(R"([^\s>"'=<`]+)", LiteralString, Pop{}),
            otherwise(Pop{}),
        }},

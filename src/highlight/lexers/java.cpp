@@ -1,6 +1,9 @@
 // Java (SE 21): keywords by role (modifiers and type declarations, types,
 // literals), annotations, packages and imports, class and method names where
 // declared, text blocks, chars and number literals with suffixes.
+// Members after a dot are attributes; strings are plain String (escapes still
+// marked); library types (String, List, exceptions) are names like any other,
+// as the language builds in only the primitive types.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -31,7 +34,7 @@ std::vector<State> states() {
               R"()(?=\s*\())",
               byGroups({usingState("root"), Text, NameFunction})),
            rx(R"(""")", LiteralStringDoc, Push{"text-block"}),
-           lit({"\""}, LiteralStringDouble, Push{"string"}),
+           lit({"\""}, LiteralString, Push{"string"}),
            rx(R"('(?:\\(?:[btnfrs"'\\]|[0-7]{1,3}|u+[0-9a-fA-F]{4})|[^\\'\n])')",
               LiteralStringChar),
            rx(R"(0[xX][0-9a-fA-F](?:[0-9a-fA-F_]*[0-9a-fA-F])?[lL]?)", LiteralNumberHex),
@@ -41,7 +44,7 @@ std::vector<State> states() {
            rx(R"(0[0-7_]*[0-7][lL]?(?![\w.]))", LiteralNumberOct),
            rx(R"(\d(?:[\d_]*\d)?[lL])", LiteralNumberIntegerLong),
            rx(R"(\d(?:[\d_]*\d)?)", LiteralNumberInteger),
-           rx(R"((\.)()" NORLA_DOLLAR_IDENTIFIER R"())", byGroups({Punctuation, Name})),
+           rx(R"((\.)()" NORLA_DOLLAR_IDENTIFIER R"())", byGroups({Punctuation, NameAttribute})),
            wordTable(
                {
                    {Keyword, {"assert", "break",  "case",    "catch", "continue",   "default",
@@ -60,18 +63,6 @@ std::vector<State> states() {
                     {"boolean", "byte", "char", "double", "float", "int", "long", "short", "void",
                      "var"}},
                    {KeywordConstant, {"true", "false", "null"}},
-                   {NameBuiltin,
-                    {"String",     "Object",   "System",        "Integer",   "Long",
-                     "Double",     "Float",    "Boolean",       "Character", "Byte",
-                     "Short",      "Math",     "StringBuilder", "List",      "Map",
-                     "Set",        "Optional", "Thread",        "Runnable",  "Iterable",
-                     "Comparable", "Record",   "Enum",          "Class",     "Void"}},
-                   {NameException,
-                    {"Exception", "RuntimeException", "Error", "Throwable",
-                     "IllegalArgumentException", "IllegalStateException", "NullPointerException",
-                     "IOException", "UncheckedIOException", "IndexOutOfBoundsException",
-                     "UnsupportedOperationException", "InterruptedException", "ClassCastException",
-                     "ArithmeticException"}},
                },
                Name)
                .withChars(ByteSet::of("a-zA-Z_$") | kNonAscii,
@@ -82,8 +73,8 @@ std::vector<State> states() {
        }},
       {"string",
        {
-           rx(R"([^"\\\n]+)", LiteralStringDouble), rx(kEscape, LiteralStringEscape),
-           lit({"\\"}, LiteralStringDouble), lit({"\""}, LiteralStringDouble, Pop{}),
+           rx(R"([^"\\\n]+)", LiteralString), rx(kEscape, LiteralStringEscape),
+           lit({"\\"}, LiteralString), lit({"\""}, LiteralString, Pop{}),
            otherwise(Pop{}), // an unclosed string ends with its line
        }},
       {"text-block",

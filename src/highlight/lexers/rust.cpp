@@ -2,6 +2,12 @@
 // items named where defined, paths in use declarations, lifetimes and
 // labels, attributes, macros, nested block comments, and every literal form
 // (byte, raw and C strings, chars, suffixed numbers).
+// Doc comments (///, //!, /** */, /*! */) are strings: the language turns
+// them into #[doc = "..."] attributes. Attributes direct the compiler
+// (conditional compilation, derives, lints) and read as preprocessor lines.
+// Item keywords are one Keyword class; `let`, which declares a binding, is a
+// declaration keyword. Path segments before :: in a use declaration are
+// modules; the items a use brings in are plain names.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -19,18 +25,19 @@ std::vector<State> states() {
        {
            span(kSpaces, kSpaces, Text),
            rx(R"(\A#![^\[\n][^\n]*)", CommentHashbang),
+           rx(R"(//(?:/(?!/)|!)[^\n]*)", LiteralStringDoc),
            rx(R"(//[^\n]*)", CommentSingle),
+           lit({"/**/"}, CommentMultiline),
+           rx(R"(/\*(?:\*(?!\*)|!))", LiteralStringDoc, Push{"doc-comment"}),
            lit({"/*"}, CommentMultiline, Push{"comment"}),
-           rx(R"(#!?\[)", NameDecorator, Push{"attribute"}),
+           rx(R"(#!?\[)", CommentPreproc, Push{"attribute"}),
            rx(R"((macro_rules)(!)(\s*)()" NORLA_IDENTIFIER R"())",
               byGroups({NameFunctionMagic, Operator, Text, NameFunction})),
-           rx(R"((fn)(\s+)()" NORLA_IDENTIFIER R"())",
-              byGroups({KeywordDeclaration, Text, NameFunction})),
+           rx(R"((fn)(\s+)()" NORLA_IDENTIFIER R"())", byGroups({Keyword, Text, NameFunction})),
            rx(R"((struct|enum|union|trait|type)(\s+)()" NORLA_IDENTIFIER R"())",
-              byGroups({KeywordDeclaration, Text, NameClass})),
-           rx(R"((mod)(\s+)()" NORLA_IDENTIFIER R"())",
-              byGroups({KeywordNamespace, Text, NameNamespace})),
-           rx(R"((use)(?!\w))", KeywordNamespace, Push{"use"}),
+              byGroups({Keyword, Text, NameClass})),
+           rx(R"((mod)(\s+)()" NORLA_IDENTIFIER R"())", byGroups({Keyword, Text, NameNamespace})),
+           rx(R"((use)(?!\w))", Keyword, Push{"use"}),
            rx(R"((break|continue)(\s+)(')" NORLA_IDENTIFIER R"())",
               byGroups({Keyword, Text, NameLabel})),
            rx(R"((b?)('(?:\\(?:[nrt\\0'"]|x[0-9a-fA-F]{2}|u\{[0-9a-fA-F_]{1,6}\})|[^\\'\n])'))",
@@ -38,8 +45,8 @@ std::vector<State> states() {
            rx(R"(')" NORLA_IDENTIFIER R"((?=\s*:\s*(?:loop|while|for|\{)))", NameLabel),
            rx(R"(')" NORLA_IDENTIFIER, NameAttribute), // a lifetime
            rx(R"re((b?r|cr)((#*)"[\s\S]*?(?:"\3|\z)))re",
-              byGroups({LiteralStringAffix, LiteralStringDouble})),
-           rx(R"((b|c)?("))", byGroups({LiteralStringAffix, LiteralStringDouble}), Push{"string"}),
+              byGroups({LiteralStringAffix, LiteralString})),
+           rx(R"((b|c)?("))", byGroups({LiteralStringAffix, LiteralString}), Push{"string"}),
            rx(R"(0x[0-9a-fA-F_]*[0-9a-fA-F][0-9a-fA-F_]*(?:[iu](?:8|16|32|64|128|size))?)",
               LiteralNumberHex),
            rx(R"(0o[0-7_]*[0-7][0-7_]*(?:[iu](?:8|16|32|64|128|size))?)", LiteralNumberOct),
@@ -56,10 +63,10 @@ std::vector<State> states() {
                     {"as",     "async",  "await", "break", "continue", "dyn",  "else",  "for",
                      "if",     "in",     "loop",  "match", "move",     "mut",  "pub",   "ref",
                      "return", "unsafe", "where", "while", "self",     "Self", "super", "crate"}},
-                   {KeywordDeclaration,
-                    {"fn", "let", "const", "static", "struct", "enum", "trait", "type", "impl",
-                     "union"}},
-                   {KeywordNamespace, {"use", "mod", "extern"}},
+                   {KeywordDeclaration, {"let"}},
+                   {Keyword,
+                    {"fn", "const", "static", "struct", "enum", "trait", "type", "impl", "union",
+                     "use", "mod", "extern"}},
                    {KeywordConstant, {"true", "false"}},
                    {KeywordReserved,
                     {"abstract", "become", "box", "do", "final", "macro", "override", "priv",
@@ -109,9 +116,9 @@ std::vector<State> states() {
                      "FromIterator"}},
                },
                Name),
-           rx(R"(\.\.=|\.\.\.|\.\.|::|->|=>|<<=|>>=|&&|\|\||==|!=|<=|>=|<<|>>|[-+*/%&|^]=|[-+*/%&|^!<>=?@~$])",
+           rx(R"(\.\.=|\.\.\.|\.\.|->|=>|<<=|>>=|&&|\|\||==|!=|<=|>=|<<|>>|[-+*/%&|^]=|[-+*/%&|^!<>=?@~$])",
               Operator),
-           lit({"(", ")", "[", "]", "{", "}", ",", ";", ".", ":", "#"}, Punctuation),
+           lit({"(", ")", "[", "]", "{", "}", ",", ";", ".", "::", ":", "#"}, Punctuation),
        }},
       // Block comments nest.
       {"comment",
@@ -121,12 +128,19 @@ std::vector<State> states() {
            lit({"*/"}, CommentMultiline, Pop{}),
            lit({"*", "/"}, CommentMultiline),
        }},
+      {"doc-comment",
+       {
+           rx(R"([^*/]+)", LiteralStringDoc),
+           lit({"/*"}, LiteralStringDoc, Push{"doc-comment"}),
+           lit({"*/"}, LiteralStringDoc, Pop{}),
+           lit({"*", "/"}, LiteralStringDoc),
+       }},
       {"attribute",
        {
-           lit({"]"}, NameDecorator, Pop{}),
-           lit({"["}, NameDecorator, Push{"attribute"}),
-           rx(R"((b|c)?("))", byGroups({LiteralStringAffix, LiteralStringDouble}), Push{"string"}),
-           rx(R"([^\[\]"]+)", NameDecorator),
+           lit({"]"}, CommentPreproc, Pop{}),
+           lit({"["}, CommentPreproc, Push{"attribute"}),
+           rx(R"((b|c)?("))", byGroups({LiteralStringAffix, LiteralString}), Push{"string"}),
+           rx(R"([^\[\]"]+)", CommentPreproc),
        }},
       {"use",
        {
@@ -134,20 +148,21 @@ std::vector<State> states() {
            lit({";"}, Punctuation, Pop{}),
            words({"as"}, Keyword),
            words({"self", "super", "crate"}, Keyword),
-           span(ByteSet::of("a-zA-Z_"), ByteSet::of("a-zA-Z0-9_"), NameNamespace),
-           lit({"::"}, Operator),
+           rx(NORLA_IDENTIFIER R"((?=\s*::))", NameNamespace),
+           rx(NORLA_IDENTIFIER, Name),
+           lit({"::"}, Punctuation),
            lit({"{", "}", ",", "*"}, Punctuation),
            otherwise(Pop{}),
        }},
       {"string",
        {
-           rx(R"([^"\\{}]+)", LiteralStringDouble),
+           rx(R"([^"\\{}]+)", LiteralString),
            rx(kEscape, LiteralStringEscape),
            lit({"{{", "}}"}, LiteralStringEscape),
            // A formatting placeholder: {}, {0}, {name}, {:?}, {value:>8.2}.
            rx(R"(\{(?:)" NORLA_IDENTIFIER R"(|\d+)?(?::[^{}"\n]*)?\})", LiteralStringInterpol),
-           lit({"\""}, LiteralStringDouble, Pop{}),
-           lit({"\\", "{", "}"}, LiteralStringDouble),
+           lit({"\""}, LiteralString, Pop{}),
+           lit({"\\", "{", "}"}, LiteralString),
        }},
   };
 }

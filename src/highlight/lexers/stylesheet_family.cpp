@@ -8,7 +8,10 @@
 
 // SCSS and Less keep these classes where the usual highlighter convention
 // reads '//' comments, $variables and #{} interpolation as selector names:
-// a comment stays a comment and a variable a variable.
+// a comment stays a comment and a variable a variable. A property name built
+// with interpolation keeps its holes as code; mixins and functions are named
+// as functions where defined and called (a mixin's use as a decorator), and
+// only the functions CSS and the preprocessors build in are built-ins.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -55,6 +58,25 @@ const std::vector<std::string_view>& valueKeywords() {
       "only",         "screen",       "print"};
   return list;
 }
+
+// Functions CSS itself defines and those the preprocessors build in (colour,
+// number, string, list and map helpers); any other name before '(' in SCSS
+// or Less is a function or mixin of the style sheet's own.
+constexpr std::string_view kBuiltinFunctions =
+    "(?:rgba?|hsla?|hwb|lab|lch|oklab|oklch|color|color-mix|calc|min|max|clamp|var|env|attr|url|"
+    "translate(?:[XYZ]|3d)?|scale(?:[XYZ]|3d)?|rotate(?:[XYZ]|3d)?|skew[XY]?|matrix(?:3d)?|"
+    "perspective|(?:repeating-)?(?:linear|radial|conic)-gradient|cubic-bezier|steps|blur|"
+    "brightness|contrast|drop-shadow|grayscale|hue-rotate|invert|opacity|saturate|sepia|repeat|"
+    "minmax|fit-content|counters?|format|local|image-set|element|"
+    "if|nth|length|append|join|index|zip|list-separator|map-(?:get|merge|remove|keys|values|"
+    "has-key)|percentage|round|ceil|floor|abs|sqrt|pow|random|unit|unitless|comparable|darken|"
+    "lighten|desaturate|mix|tint|shade|red|green|blue|hue|saturation|lightness|alpha|"
+    "transparentize|opacify|fade(?:-?in|-?out)?|spin|adjust-hue|adjust-color|scale-color|"
+    "change-color|complement|quote|unquote|str-(?:index|insert|length|slice)|"
+    "to-(?:upper|lower)-case|type-of|inspect|(?:global-)?variable-exists|function-exists|"
+    "mixin-exists|call|get-function|unique-id|e|escape|extract|data-uri|luma|luminance|"
+    "iscolor|isnumber|isstring|iskeyword|isurl|ispixel|ispercentage|isem|isunit|selector-"
+    "(?:append|nest|extend|replace|unify|parse))";
 
 } // namespace
 
@@ -107,6 +129,7 @@ std::vector<State> stylesheetStates(int dialect) {
     root.push_back(
         rx(R"((@[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}), Push{"value"}));
   }
+  if (scss) root.push_back(include("mixin-rules"));
   append(root, {
                    rx(R"(@[\w-]+)", Keyword, Push{"at-rule"}),
                    lit({"{"}, Punctuation, Push{"block"}),
@@ -129,8 +152,27 @@ std::vector<State> stylesheetStates(int dialect) {
   append(block, {
                     rx(R"((--[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}),
                        Push{"value"}),
-                    rx(keep("(" + std::string(name) + R"()(\s*)(:)(?!:))" + std::string(notBlock)),
-                       byGroups({Keyword, Text, Punctuation}), Push{"value"}),
+                });
+  if (scss || less) {
+    // A property name built with interpolation: the pieces keep their
+    // classes (a custom property's are variables) and the holes are code.
+    block.push_back(rx(keep("(--" + std::string(name) + R"()(\s*)(:))"),
+                       byGroups({usingState("custom-property-name"), Text, Punctuation}),
+                       Push{"value"}));
+    block.push_back(rx(keep("(" + std::string(name) + R"()(\s*)(:)(?!:))" + std::string(notBlock)),
+                       byGroups({usingState("property-name"), Text, Punctuation}), Push{"value"}));
+    // Else a name with a hole in it is part of a nested selector; taken
+    // whole, so that the property rules above do not scan it again from
+    // each of its characters.
+    const std::string hole = scss ? R"(#\{[^}\n]*+\})" : R"(@\{[^}\n]*+\})";
+    block.push_back(rx(keep("[\\w-]*+" + hole + "(?:" + std::string(name) + ")?+"),
+                       usingState("selector-name")));
+  } else {
+    block.push_back(rx(keep("(" + std::string(name) + R"()(\s*)(:)(?!:))" + std::string(notBlock)),
+                       byGroups({Keyword, Text, Punctuation}), Push{"value"}));
+  }
+  if (scss) block.push_back(include("mixin-rules"));
+  append(block, {
                     rx(R"(@[\w-]+)", Keyword, Push{"at-rule"}),
                     lit({"{"}, Punctuation, Push{"block"}),
                     include("selector"),
@@ -145,6 +187,9 @@ std::vector<State> stylesheetStates(int dialect) {
         words({"and", "or", "not", "in", "from", "through", "to", "as", "with", "if", "else"},
               OperatorWord));
     valueParts.push_back(words({"true", "false", "null"}, KeywordConstant));
+    // The built-in modules' members (math.div, map.get) are built-ins.
+    valueParts.push_back(rx(R"((math|color|list|map|string|meta|selector)(\.)([\w-]+)(?=\())",
+                            byGroups({NameNamespace, Punctuation, NameBuiltin})));
     valueParts.push_back(rx(R"(([\w-]+)(\.)(?=[\w-]+\())", byGroups({NameNamespace, Punctuation})));
   }
   if (less) {
@@ -163,7 +208,9 @@ std::vector<State> stylesheetStates(int dialect) {
                 byGroups({LiteralNumberInteger, KeywordType})),
              rx(R"re((url)(\()(\s*)([^)"'\s][^)\s]*)(\s*)(\)))re",
                 byGroups({NameBuiltin, Punctuation, Text, LiteralStringOther, Text, Punctuation})),
-             rx(R"((-?[A-Za-z_][\w-]*)(?=\())", NameBuiltin),
+             dialect == 0 ? rx(R"((-?[A-Za-z_][\w-]*)(?=\())", NameBuiltin)
+                          : rx(keep(std::string(kBuiltinFunctions) + R"((?=\())"), NameBuiltin),
+             rx(R"((-?[A-Za-z_][\w-]*)(?=\())", NameFunction),
              rx(R"(--[\w-]+)", NameVariable),
              wordTable({{KeywordConstant, valueKeywords()}}, std::nullopt)
                  .withChars(ByteSet::of("a-zA-Z_-"), ByteSet::of("a-zA-Z0-9_-")),
@@ -248,9 +295,29 @@ std::vector<State> stylesheetStates(int dialect) {
        }},
   };
   if (scss || less) {
-    states.push_back({"interpolation",
-                      {lit({"}"}, LiteralStringInterpol, Pop{}), include("common"),
-                       include("value-parts"), lit({",", "(", ")", ":", "."}, Punctuation)}});
+    const std::string_view hole = scss ? "#{" : "@{";
+    states.push_back({"property-name",
+                      {lit({hole}, LiteralStringInterpol, Push{"interpolation"}),
+                       rx(scss ? R"([^#]+|#)" : R"([^@]+|@)", Keyword)}});
+    if (scss) {
+      // A mixin or function named where it is defined, a mixin where it is used.
+      states.push_back({"mixin-rules",
+                        {rx(R"((@(?:mixin|function))(\s+)([\w-]+))",
+                            byGroups({Keyword, Text, NameFunction}), Push{"at-rule"}),
+                         rx(R"((@include)(\s+)([\w-]+(?:\.[\w-]+)?))",
+                            byGroups({Keyword, Text, NameDecorator}), Push{"at-rule"})}});
+    }
+    states.push_back({"selector-name",
+                      {lit({hole}, LiteralStringInterpol, Push{"interpolation"}),
+                       rx(scss ? R"([^#]+|#)" : R"([^@]+|@)", NameTag)}});
+    states.push_back({"custom-property-name",
+                      {lit({hole}, LiteralStringInterpol, Push{"interpolation"}),
+                       rx(scss ? R"([^#]+|#)" : R"([^@]+|@)", NameVariable)}});
+    std::vector<Rule> interpolation = {lit({"}"}, LiteralStringInterpol, Pop{}), include("common")};
+    // Less names the variable without its '@' inside @{...}.
+    if (less) interpolation.push_back(rx(R"([\w-]+(?=\}))", NameVariable));
+    append(interpolation, {include("value-parts"), lit({",", "(", ")", ":", "."}, Punctuation)});
+    states.push_back({"interpolation", std::move(interpolation)});
   }
   return states;
 }

@@ -7,6 +7,7 @@ namespace Norla.Settings;
 
 /// <summary>The stored window settings.</summary>
 [Serializable]
+[Obsolete("use [Load] instead]"), DebuggerDisplay("{Width}")]
 public sealed record Config(int Width, int Height, double Zoom);
 
 public class SettingsStore : IDisposable
@@ -16,6 +17,7 @@ public class SettingsStore : IDisposable
 
     public SettingsStore(string path) => _path = path ?? throw new ArgumentNullException(nameof(path));
 
+    [return: MaybeNull]
     public async Task<Config?> LoadAsync(CancellationToken token = default)
     {
         if (!File.Exists(_path)) return null;
@@ -27,6 +29,8 @@ public class SettingsStore : IDisposable
             """;
         var verbatim = @"C:\Users\ana\config.json ""quoted""";
         char c = '\'';
+        int[] sizes =
+            [800, 600];
         return text is { Length: > 0 } ? new Config(800, 600, zoom) : null;
     }
 

@@ -13,6 +13,9 @@ final class SettingsStore implements \JsonSerializable
 
     public function __construct(private readonly FileStore $store, protected ?float $zoom = 1.0) {}
 
+    /**
+     * Keeps a zoom factor in range.
+     */
     public static function clamp(float $value, float $lo = 0.25, float $hi = 5.0): float
     {
         return max($lo, min($value, $hi)); // keep it in range
@@ -23,6 +26,7 @@ final class SettingsStore implements \JsonSerializable
         $name = $data['name'] ?? 'unknown';
         $count = (int) count($data);
         # old-style comment
+        /**/ $count = $count + 0; /* plain */
         $text = "Store {$this->store->path()} has $count keys, first: {$data['first']}\n";
         $html = <<<HTML
             <p>Zoom: {$this->zoom} for $name</p>

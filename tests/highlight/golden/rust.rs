@@ -6,6 +6,8 @@ use serde::Deserialize as De;
 #[derive(Debug, Clone, PartialEq, De)]
 #[serde(rename_all = "lowercase")]
 pub struct Config {
+    /** Pixels; /* nested */ still the doc. */
+    //// four slashes: an ordinary comment /**/
     pub width: u32,
     pub height: u32,
     pub zoom: f64,
