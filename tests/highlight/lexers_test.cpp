@@ -122,6 +122,10 @@ const Sample kSamples[] = {
     {"http.http", "HTTP"},
     {"gherkin.feature", "Gherkin"},
     {"vim.vim", "VimL"},
+    // Group lexB: SQL dialects.
+    {"postgresql.sql", "PostgreSQL"},
+    {"mysql.sql", "MySQL"},
+    {"tsql.sql", "Transact-SQL"},
 };
 
 fs::path goldenDir() {

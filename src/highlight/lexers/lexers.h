@@ -105,6 +105,10 @@ LexerDefinition bibtex();
 LexerDefinition http();
 LexerDefinition gherkin();
 LexerDefinition vim();
+// Group lexB: SQL dialects.
+LexerDefinition postgresql();
+LexerDefinition mysql();
+LexerDefinition tsql();
 
 // Registry order: on equal file-name priority, the earlier lexer wins.
 // clang-format off
@@ -207,6 +211,10 @@ inline constexpr LexerDefinition (*kAll[])() = {
     &http,
     &gherkin,
     &vim,
+    // Group lexB: SQL dialects.
+    &postgresql,
+    &mysql,
+    &tsql,
 };
 // clang-format on
 
