@@ -126,6 +126,7 @@ const Sample kSamples[] = {
     {"postgresql.sql", "PostgreSQL"},
     {"mysql.sql", "MySQL"},
     {"tsql.sql", "Transact-SQL"},
+    {"systemd.service", "systemd"},
 };
 
 fs::path goldenDir() {

@@ -109,6 +109,7 @@ LexerDefinition vim();
 LexerDefinition postgresql();
 LexerDefinition mysql();
 LexerDefinition tsql();
+LexerDefinition systemd();
 
 // Registry order: on equal file-name priority, the earlier lexer wins.
 // clang-format off
@@ -215,6 +216,7 @@ inline constexpr LexerDefinition (*kAll[])() = {
     &postgresql,
     &mysql,
     &tsql,
+    &systemd,
 };
 // clang-format on
 
