@@ -579,11 +579,11 @@ std::vector<State> sqlStates(Dialect dialect) {
   }
   // Lists may repeat a word the standard already has; each keeps one place.
   auto unique = [](std::vector<std::string_view> list,
-                   const std::vector<std::string_view>& not_in) {
+                   const std::vector<std::string_view>& excluded) {
     std::vector<std::string_view> out;
     for (std::string_view word : list) {
       bool seen = std::find(out.begin(), out.end(), word) != out.end() ||
-                  std::find(not_in.begin(), not_in.end(), word) != not_in.end();
+                  std::find(excluded.begin(), excluded.end(), word) != excluded.end();
       if (!seen) out.push_back(word);
     }
     return out;
@@ -595,9 +595,9 @@ std::vector<State> sqlStates(Dialect dialect) {
   addWords(nonKeywords, constants);
   keywords = unique(keywords, nonKeywords);
 
-  // PostgreSQL and MySQL list the logical operators and the constants among
-  // their reserved key words and mark them so; the standard's operator words
-  // and constants keep their own classes.
+  // PostgreSQL and MySQL list AND, OR, NOT, IN and the like among their
+  // reserved key words, PostgreSQL and T-SQL NULL, TRUE and FALSE; there they
+  // are key words, elsewhere operator words and constants.
   const TokenType logicType = (postgres || mysql) ? Keyword : OperatorWord;
   const TokenType constantType = (postgres || tsql) ? Keyword : KeywordConstant;
 
