@@ -85,7 +85,7 @@ std::vector<State> states() {
       {"options",
        {
            blanks(),
-           rx(R"((?:no|inv)?[a-z]+)", NameBuiltin, Push{"option-value"}),
+           rx(R"(t_\w\w|(?:no|inv)?[a-z][a-z0-9]*+)", NameBuiltin, Push{"option-value"}),
            rx(R"x((?<=[ \t])"[^\n]*)x", Comment),
            otherwise(Pop{}),
        }},
