@@ -122,6 +122,11 @@ const Sample kSamples[] = {
     {"http.http", "HTTP"},
     {"gherkin.feature", "Gherkin"},
     {"vim.vim", "VimL"},
+    // Group lexB: SQL dialects.
+    {"postgresql.sql", "PostgreSQL"},
+    {"mysql.sql", "MySQL"},
+    {"tsql.sql", "Transact-SQL"},
+    {"systemd.service", "systemd"},
 };
 
 fs::path goldenDir() {
@@ -302,6 +307,8 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"C#", "/*", "class A { @\"s\" }\n", TokenType::CommentMultiline},
       {"CSS", "a { color: red } /*", "b { x: 'y' }\n", TokenType::Comment},
       {"SQL", "/*", "select 'a' from t; -- x\n", TokenType::CommentMultiline},
+      {"MySQL", "set @a = \"", "select 'b' from t; -- x # y\n", TokenType::LiteralStringDouble},
+      {"Transact-SQL", "/*", "select [a] from t; -- x\n", TokenType::CommentMultiline},
       {"JSON", "/*", "{\"a\": [1, 2]}\n", TokenType::CommentMultiline},
       {"PHP", "<?php /*", "$a = \"b\"; # c\n", TokenType::CommentMultiline},
       {"Rust", "/*", "fn f() { \"s\" }\n", TokenType::CommentMultiline},
@@ -318,7 +325,7 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"OCaml", "(*", "let x = \"s\" in 1 (* y\n", TokenType::Comment},
       {"Racket", "#|", "(define x \"s\") ; c #|\n", TokenType::CommentMultiline},
       {"Elixir", "@doc \"\"\"\n", "def f, do: 'a' # b\n", TokenType::LiteralStringHeredoc},
-      {"Nix", "''", "x = \"a\"; # b\n", TokenType::LiteralString},
+      {"Nix", "''", "x = \"a\"; # b\n", TokenType::LiteralStringSingle},
       // Group C: JVM, mobile, systems, hardware and scientific languages.
       {"Kotlin", "val s = \"\"\"", "fun f() { 'a' } // c\n", TokenType::LiteralString},
       {"Swift", "let s = \"\"\"\n", "func f() { 'a' } /* c\n", TokenType::LiteralString},
@@ -355,7 +362,8 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
     ASSERT_TRUE(list);
     std::size_t offset = 0, wrong = 0;
     for (const Token& token : list->tokens) {
-      if (offset >= c.open.size() && token.type != c.type) ++wrong;
+      // Every token that holds body text, the one joined to the opener included.
+      if (offset + token.text.size() > c.open.size() && token.type != c.type) ++wrong;
       offset += token.text.size();
     }
     EXPECT_EQ(offset, text.size());

@@ -1,7 +1,7 @@
 // Dockerfiles (and Containerfiles): parser directives, instructions
 // regardless of letter case, FROM images and stage names, flags, variables,
 // and RUN/CMD/ENTRYPOINT commands lexed as Bash (shell form) or JSON (exec
-// form).
+// form). A Dockerfile has one kind of comment, shown as comment.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -19,7 +19,7 @@ std::vector<State> states() {
        {
            span(kSpaces, kSpaces, Text),
            rx(R"(\A(#[ \t]*(?i:syntax|escape|check)[ \t]*=[^\n]*\n)+)", CommentPreproc),
-           rx(R"(#[^\n]*)", CommentSingle),
+           rx(R"(#[^\n]*)", Comment),
            rx(R"(((?i)FROM)([ \t]+)((?:--[\w-]+=\S+[ \t]+)*)(\S+)(?:([ \t]+)((?i)AS)([ \t]+)(\S+))?)",
               byGroups({Keyword, Text, usingState("flags"), LiteralString, Text, Keyword, Text,
                         NameLabel})),

@@ -1,5 +1,6 @@
-// INI files and their relatives (.cfg, .editorconfig, .gitconfig, systemd
-// units): sections, keys, values, comments and continuation lines.
+// INI files and their relatives (.cfg, .editorconfig, .gitconfig): sections,
+// keys (attributes, as the usual convention shows them), values, comments and
+// continuation lines. systemd units have a lexer of their own.
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -18,7 +19,7 @@ std::vector<State> states() {
            // A key takes blanks only with the character after them, so a long
            // run of blanks is crossed once instead of rescanned at each blank.
            rx(R"(^([ \t]*)([^=:\s;#\[](?:[ \t]*+[^=: \t\n])*?)([ \t]*)([=:])([ \t]*))",
-              byGroups({Text, NameTag, Text, Operator, Text}), Push{"value"}),
+              byGroups({Text, NameAttribute, Text, Operator, Text}), Push{"value"}),
            // An indented line after a value continues it.
            rx(R"(^([ \t]+)([^\n]+))", byGroups({Text, LiteralString})),
            rx(R"([^\n]+)", Text),
@@ -43,9 +44,9 @@ std::vector<State> states() {
 
 LexerDefinition ini() {
   return {"INI",
-          {"ini", "cfg", "dosini", "conf", "properties", "editorconfig", "gitconfig", "systemd"},
+          {"ini", "cfg", "dosini", "conf", "properties", "editorconfig", "gitconfig"},
           {"*.ini", "*.cfg", "*.inf", ".editorconfig", ".gitconfig", "*.gitconfig", ".gitmodules",
-           "*.service", "*.socket", "*.timer", "*.desktop", "*.properties", "setup.cfg", "tox.ini"},
+           "*.desktop", "*.properties", "setup.cfg", "tox.ini"},
           &states};
 }
 

@@ -105,6 +105,11 @@ LexerDefinition bibtex();
 LexerDefinition http();
 LexerDefinition gherkin();
 LexerDefinition vim();
+// Group lexB: SQL dialects.
+LexerDefinition postgresql();
+LexerDefinition mysql();
+LexerDefinition tsql();
+LexerDefinition systemd();
 
 // Registry order: on equal file-name priority, the earlier lexer wins.
 // clang-format off
@@ -207,6 +212,11 @@ inline constexpr LexerDefinition (*kAll[])() = {
     &http,
     &gherkin,
     &vim,
+    // Group lexB: SQL dialects.
+    &postgresql,
+    &mysql,
+    &tsql,
+    &systemd,
 };
 // clang-format on
 

@@ -1,6 +1,10 @@
 // Makefiles (GNU make): rules and their targets, special targets, variable
 // assignments of every flavour, directives and conditionals, variable
 // references and function calls, and recipe lines as shell text.
+// A reference $(NAME) is shown as a variable between the same keyword-coloured
+// $( and ) that a function call $(subst ...) has, where a plain name would hide
+// which words make replaces. make has one kind of comment, shown as comment;
+// include lines name files to read in, as a preprocessor's do.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -21,8 +25,9 @@ std::vector<State> states() {
                         Keyword})),
            rx(R"(^([ \t]*)(?:(export|override|private|unexport)([ \t]+))?([A-Za-z_.][\w.-]*)([ \t]*)(::=|:::=|[:!?+]?=))",
               byGroups({Text, Keyword, Text, NameVariable, Text, Operator}), Push{"value"}),
-           rx(R"(^([ \t]*)(-?include|sinclude|vpath|export|unexport|undefine|override)\b)",
-              byGroups({Text, Keyword})),
+           // include names files to read, as a preprocessor would.
+           rx(R"(^([ \t]*)((?:-?include|sinclude)\b[^\n]*))", byGroups({Text, CommentPreproc})),
+           rx(R"(^([ \t]*)(vpath|export|unexport|undefine|override)\b)", byGroups({Text, Keyword})),
            rx(R"(^([ \t]*)(ifeq|ifneq|ifdef|ifndef|else|endif)\b)", byGroups({Text, Keyword})),
            rx(R"(^(\.(?:PHONY|SUFFIXES|DEFAULT|PRECIOUS|INTERMEDIATE|NOTINTERMEDIATE|SECONDARY|SECONDEXPANSION|DELETE_ON_ERROR|IGNORE|LOW_RESOLUTION_TIME|SILENT|EXPORT_ALL_VARIABLES|NOTPARALLEL|ONESHELL|POSIX))(?=[ \t]*:))",
               NameBuiltin, Push{"prerequisites"}),
@@ -31,7 +36,7 @@ std::vector<State> states() {
            rx(R"(^((?:[^:#=\s$]++|\$[({][^(){}$\n]*+[)}]|\$.)++(?:[ \t]++(?:[^:#=\s$]++|\$[({][^(){}$\n]*+[)}]|\$.)++)*+)(?=[ \t]*::?(?!=)))",
               usingState("targets"), Push{"prerequisites"}),
            span(kBlanks, kBlanks, Text),
-           rx(R"(#[^\n]*)", CommentSingle),
+           rx(R"(#[^\n]*)", Comment),
            include("references"),
            rx(R"(\\\n)", Text),
            rx(R"([^\s#$\\]+|[$\\])", Text),
@@ -46,7 +51,7 @@ std::vector<State> states() {
        {
            rx(R"(::?)", Operator),
            span(kBlanks, kBlanks, Text),
-           rx(R"(#[^\n]*)", CommentSingle),
+           rx(R"(#[^\n]*)", Comment),
            rx(R"(\\\n)", Text),
            lit({"|"}, Operator),
            lit({";"}, Punctuation, Replace{"recipe"}),
@@ -57,7 +62,7 @@ std::vector<State> states() {
       {"value",
        {
            rx(R"(\\\n)", Text),
-           rx(R"([ \t]+#[^\n]*)", CommentSingle),
+           rx(R"([ \t]+#[^\n]*)", Comment),
            include("references"),
            rx(R"([^\n$\\#]+|[$\\#])", Text),
            otherwise(Pop{}),
@@ -102,15 +107,15 @@ std::vector<State> states() {
        {
            rx(R"(\$\$)", LiteralStringEscape),
            rx(R"((\$[({])((?:subst|patsubst|strip|findstring|filter-out|filter|sort|word|wordlist|words|firstword|lastword|dir|notdir|suffix|basename|addsuffix|addprefix|join|wildcard|realpath|abspath|error|warning|info|shell|origin|flavor|foreach|if|or|and|intcmp|call|eval|file|value|let)\b))",
-              byGroups({Punctuation, NameBuiltin}), Push{"call"}),
-           rx(R"(\$[({][^(){}$:\s]+[)}])", NameVariable),
-           rx(R"((\$[({])([^(){}$:\s]+)(:))", byGroups({Punctuation, NameVariable, Operator}),
+              byGroups({Keyword, NameBuiltin}), Push{"call"}),
+           rx(R"((\$[({])([^(){}$:\s]+)([)}]))", byGroups({Keyword, NameVariable, Keyword})),
+           rx(R"((\$[({])([^(){}$:\s]+)(:))", byGroups({Keyword, NameVariable, Operator}),
               Push{"call"}),
            rx(R"(\$[@%<?^+|*]|\$\([@*%<?^+][DF]\)|\$[A-Za-z0-9_])", NameVariable),
        }},
       {"call",
        {
-           lit({")", "}"}, Punctuation, Pop{}),
+           lit({")", "}"}, Keyword, Pop{}),
            lit({"(", "{"}, Punctuation, Push{"call"}),
            include("references"),
            lit({","}, Punctuation),

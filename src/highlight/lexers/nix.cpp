@@ -1,7 +1,8 @@
 // Nix expression language: # and /* */ comments, keywords, builtins,
 // attribute names where bound (`name =`, as symbols), paths, <search paths>
 // and URLs as literals, "strings" and ''indented strings'' with ${}
-// interpolation and their own escapes, numbers and operators.
+// interpolation and their own escapes, numbers and operators. Indented
+// strings take the single-quoted string class, the usual convention for them.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -20,7 +21,7 @@ std::vector<State> states() {
            rx(R"(#[^\n]*)", CommentSingle),
            cBlockComment(),
            lit({"\""}, LiteralStringDouble, Push{"string"}),
-           lit({"''"}, LiteralString, Push{"indented"}),
+           lit({"''"}, LiteralStringSingle, Push{"indented"}),
            rx(R"(<[\w.+-]+(?:/[\w.+-]+)*>)", Literal),
            rx(R"([a-zA-Z][a-zA-Z0-9+.-]{0,30}+://[\w%/?:@&=+$,\\.!~*'-]+)", Literal),
            rx(R"((?:\.{1,2}|~|[\w.+-]{0,200}+)(?:/[\w.+-]+)++/?)", Literal),
@@ -66,11 +67,11 @@ std::vector<State> states() {
        }},
       {"indented",
        {
-           rx(R"([^'$]++)", LiteralString),
+           rx(R"([^'$]++)", LiteralStringSingle),
            rx(R"(''(?:\$|'|\\[\s\S]))", LiteralStringEscape),
-           lit({"''"}, LiteralString, Pop{}),
+           lit({"''"}, LiteralStringSingle, Pop{}),
            lit({"${"}, LiteralStringInterpol, Push{"interpolation"}),
-           lit({"'", "$"}, LiteralString),
+           lit({"'", "$"}, LiteralStringSingle),
        }},
   };
 }

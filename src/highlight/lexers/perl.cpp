@@ -57,6 +57,8 @@ std::vector<State> states() {
               Push{"quoted-other"}),
            rx(REGEX_START R"((?:[^/\\\n]++|\\[\s\S]?)*+/?[msixpodualngcer]*)", LiteralStringRegex),
            include("numbers"),
+           // A package-qualified name (File::Spec->..., Exporter::import).
+           rx(R"([A-Za-z_]\w*(?:::\w+)+)", NameNamespace),
            wordTable(
                {{Keyword, {"my",      "our",       "local",   "state",       "sub",      "if",
                            "elsif",   "else",      "unless",  "while",       "until",    "for",

@@ -1,7 +1,12 @@
 // Scala (3, and Scala 2's syntax): keywords and soft keywords, annotations,
 // packages and imports, class, trait, object and def names where declared,
 // interpolated strings (s"$x ${y}") and """...""" strings, characters,
-// symbols and numbers.
+// symbols and numbers. Int, Boolean, String and the like are classes, not
+// key words, and a name that starts with a capital is a class, object or
+// constant (a pattern reads it as a stable value, not as a new variable), so
+// every such name shows as a class name. The definition words class, trait
+// and object show as key words, and strings in the plain string class, as
+// the usual convention for Scala has it.
 #include "highlight/lexers/brace_family.h"
 #include "highlight/lexers/lexers.h"
 
@@ -13,30 +18,29 @@ using enum TokenType;
 std::vector<State> states() {
   BraceDialect d;
   d.words = {
-      {Keyword, {"case",  "catch", "do",      "else",  "finally", "for",  "forSome", "if",
-                 "match", "new",   "return",  "super", "then",    "this", "throw",   "try",
-                 "while", "yield", "extends", "with",  "derives", "end",  "using",   "as"}},
-      {KeywordDeclaration, {"abstract", "class",  "def",      "enum",    "given",      "implicit",
-                            "lazy",     "object", "override", "private", "protected",  "sealed",
-                            "trait",    "type",   "val",      "var",     "final",      "extension",
-                            "infix",    "inline", "opaque",   "open",    "transparent"}},
-      {KeywordNamespace, {"package", "import", "export"}},
+      {Keyword, {"class",   "object", "trait",   "package", "import",  "export", "case",  "catch",
+                 "do",      "else",   "finally", "for",     "forSome", "if",     "match", "new",
+                 "return",  "super",  "then",    "this",    "throw",   "try",    "while", "yield",
+                 "extends", "with",   "derives", "end",     "using",   "as"}},
+      {KeywordDeclaration,
+       {"abstract",  "def",       "enum",   "given",  "implicit", "lazy",       "override",
+        "private",   "protected", "sealed", "type",   "val",      "var",        "final",
+        "extension", "infix",     "inline", "opaque", "open",     "transparent"}},
       {KeywordConstant, {"true", "false", "null"}},
-      {KeywordType,
-       {"Boolean", "Byte", "Char", "Double", "Float", "Int", "Long", "Short", "String", "Unit",
-        "Any", "AnyRef", "AnyVal", "Nothing", "Null"}},
   };
   d.classKeywords = "class|trait|object|enum";
-  d.classKeywordType = KeywordDeclaration;
+  d.classKeywordType = Keyword;
   d.functionKeywords = "def";
   d.functionKeywordType = KeywordDeclaration;
   d.namespaceKeywords = "package|import";
+  d.namespaceKeywordType = Keyword;
+  d.doubleStringType = LiteralString;
   d.tripleQuotedStrings = true;
   d.interpolation = "$";
   d.numbers = {.separator = "_", .prefixedSuffix = "[lL]?", .longSuffix = "[lL]"};
   d.leading = {rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)[fFdD])",
                   LiteralNumberFloat),
-               rx(R"('[A-Za-z_]\w*(?!'))", LiteralStringSymbol)};
+               rx(R"('[A-Za-z_]\w*(?!'))", LiteralStringSymbol), rx(R"([A-Z][\w$]*+)", NameClass)};
   return braceFamilyStates(d);
 }
 

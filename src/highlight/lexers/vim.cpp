@@ -6,7 +6,9 @@
 // legacy '"' comment shows them as code). Operators are punctuation and
 // calls of builtin functions plain names, as the usual convention has them;
 // Ex command names are keywords only where a command is meant, not every
-// variable that shares a command's name.
+// variable that shares a command's name. The names :set takes are options,
+// built into the editor; a '"' with no closing '"' on its line begins a
+// trailing comment.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -25,8 +27,14 @@ std::vector<State> states() {
            rx(R"((?:^|(?<=[ \t]))#(?!\{)[^\n]*)", Comment),
            rx(R"(^([ \t]*)(\\))", byGroups({Text, Punctuation})),
            blanks(),
+           // A '"' that no other '"' on its line closes begins a comment
+           // after a command (set nobackup  " no backup files).
+           rx(R"x((?<=[ \t])"[^"\n]*+$)x", Comment),
            lit({"'"}, LiteralStringSingle, Push{"single"}),
            lit({"\""}, LiteralStringDouble, Push{"double"}),
+           // :set and its kin name options, built into the editor.
+           rx(R"((?<![\w:#.&])(set|setlocal|setglobal|setl|setg|se)(?=[ \t]))", Keyword,
+              Push{"options"}),
            rx(R"(0[xX][0-9a-fA-F]+|0[bB][01]+|0[oO]?[0-7]+(?![\d.]))", LiteralNumber),
            rx(R"(\d+(?:\.\d+(?:[eE][+-]?\d+)?)?)", LiteralNumber),
            rx(R"([gslabwtv]:\w+|[gslabwtv]:(?=[\s\[.]))", NameVariable),
@@ -35,32 +43,31 @@ std::vector<State> states() {
            rx(R"(@[\w"*+:/.-])", NameVariable),
            rx(R"(<(?:[A-Z][\w-]*|[A-Za-z]-[\w-]+|silent|buffer|expr|nowait|unique|script|special|cr|esc|tab|space|bs|leader)>)",
               NameLabel),
-           rx(R"((fu(?:nction)?|def)(!?)([ \t]+)((?:[gs]:|<SID>)?[\w#.:]+))",
+           rx(R"((fu(?:n(?:c(?:t(?:i(?:o(?:n)?)?)?)?)?)?|def)(!?)([ \t]+)((?:[gs]:|<SID>)?[\w#.:]+))",
               byGroups({Keyword, Keyword, Text, NameFunction})),
            wordTable(
                {
-                   {Keyword,
-                    {"if",           "elseif",      "else",        "endif",    "for",
-                     "endfor",       "while",       "endwhile",    "try",      "catch",
-                     "finally",      "endtry",      "throw",       "return",   "break",
-                     "continue",     "function",    "endfunction", "endfunc",  "fu",
-                     "endf",         "def",         "enddef",      "let",      "unlet",
-                     "const",        "var",         "final",       "call",     "execute",
-                     "exe",          "echo",        "echomsg",     "echoerr",  "echon",
-                     "set",          "setlocal",    "setglobal",   "augroup",  "autocmd",
-                     "au",           "command",     "com",         "normal",   "norm",
-                     "silent",       "sil",         "syntax",      "syn",      "highlight",
-                     "hi",           "map",         "nmap",        "vmap",     "imap",
-                     "xmap",         "omap",        "cmap",        "noremap",  "nnoremap",
-                     "vnoremap",     "inoremap",    "xnoremap",    "onoremap", "cnoremap",
-                     "unmap",        "nunmap",      "source",      "runtime",  "export",
-                     "import",       "vim9script",  "class",       "endclass", "interface",
-                     "endinterface", "enum",        "endenum",     "abstract", "static",
-                     "public",       "this",        "type",        "filetype", "delcommand",
-                     "redraw",       "startinsert", "stopinsert",  "wincmd",   "is",
-                     "isnot",        "in",          "abort",       "range",    "dict",
-                     "closure",      "noclear",     "finish",      "lockvar",  "unlockvar",
-                     "eval"}},
+                   {Keyword, {"if",         "elseif",       "else",        "endif",      "for",
+                              "endfor",     "while",        "endwhile",    "try",        "catch",
+                              "finally",    "endtry",       "throw",       "return",     "break",
+                              "continue",   "function",     "endfunction", "endfunc",    "endfun",
+                              "fu",         "endf",         "def",         "enddef",     "let",
+                              "unlet",      "const",        "var",         "final",      "call",
+                              "execute",    "exe",          "echo",        "echomsg",    "echoerr",
+                              "echon",      "set",          "setlocal",    "setglobal",  "augroup",
+                              "autocmd",    "au",           "command",     "com",        "normal",
+                              "norm",       "silent",       "sil",         "syntax",     "syn",
+                              "highlight",  "hi",           "map",         "nmap",       "vmap",
+                              "imap",       "xmap",         "omap",        "cmap",       "noremap",
+                              "nnoremap",   "vnoremap",     "inoremap",    "xnoremap",   "onoremap",
+                              "cnoremap",   "unmap",        "nunmap",      "source",     "runtime",
+                              "export",     "import",       "vim9script",  "class",      "endclass",
+                              "interface",  "endinterface", "enum",        "endenum",    "abstract",
+                              "static",     "public",       "this",        "type",       "filetype",
+                              "delcommand", "redraw",       "startinsert", "stopinsert", "wincmd",
+                              "is",         "isnot",        "in",          "abort",      "range",
+                              "dict",       "closure",      "noclear",     "finish",     "lockvar",
+                              "unlockvar",  "eval"}},
                    {KeywordConstant, {"true", "false", "null"}},
                    {KeywordType,
                     {"number", "string", "float", "bool", "list", "blob", "any", "void", "job",
@@ -72,6 +79,21 @@ std::vector<State> states() {
               Punctuation),
            lit({"(", ")", "[", "]", "{", "}", ",", ";"}, Punctuation),
            rx(R"([^\s\w"'])", Text),
+       }},
+      // The options of one :set command, each with an optional value, up to
+      // the end of the line or a '|'.
+      {"options",
+       {
+           blanks(),
+           rx(R"(t_\w\w|(?:no|inv)?[a-z][a-z0-9]*+)", NameBuiltin, Push{"option-value"}),
+           rx(R"x((?<=[ \t])"[^\n]*)x", Comment),
+           otherwise(Pop{}),
+       }},
+      {"option-value",
+       {
+           rx(R"([-+^]?=|[&!?<])", Operator),
+           rx(R"((?:[^\s\\|]++|\\.)++)", Text, Pop{}),
+           otherwise(Pop{}),
        }},
       {"single",
        {

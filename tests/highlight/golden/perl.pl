@@ -11,6 +11,7 @@ $s =~ s/foo(\d+)/bar$1/g;
 if ($line =~ m{^\s*#}) { next; }
 my @list = map { $_ * 2 } grep { /x/ } @y;
 open(my $fh, '<', $file) or die "Cannot open: $!";
+my $path = File::Spec->catfile($dir, "a"); *import = \&Exporter::import;
 print <<"END";
 heredoc $x
 END

@@ -1,6 +1,9 @@
 " Legacy comment
 let g:loaded_demo = 1
-set nocompatible tabstop=4
+set nocompatible tabstop=4 backspace=indent,eol,start  " options, then a comment
+set t_Co=256 cpo&vim | let s:x = "a\"b"  " a string, then a comment
+fun s:check(cmd)
+endfun
 function! s:Greet(name) abort
   if a:name =~# '^\s*$' || &filetype ==# 'vim'
     echo "Hello, " . a:name . "\n"
