@@ -47,11 +47,10 @@ struct SaveQuestion {
 class WebDownloadGuard final : public DownloadGuard {
 public:
   WebDownloadGuard(WebKitWebView* view, GtkWindow* parent)
-      : view_(view), parent_(parent),
+      : parent_(parent),
         session_(WEBKIT_NETWORK_SESSION(g_object_ref(webkit_web_view_get_network_session(view)))),
         menuAction_(g_simple_action_new("download", G_VARIANT_TYPE_STRING)) {
-    g_signal_connect(view_, "decide-policy", G_CALLBACK(&onDecidePolicy), this);
-    g_signal_connect(view_, "context-menu", G_CALLBACK(&onContextMenu), this);
+    watchToo(view);
     g_signal_connect(session_, "download-started", G_CALLBACK(&onDownloadStarted), this);
     g_signal_connect(menuAction_, "activate", G_CALLBACK(&onMenuDownload), this);
   }
@@ -59,8 +58,19 @@ public:
   WebDownloadGuard(const WebDownloadGuard&) = delete;
   WebDownloadGuard& operator=(const WebDownloadGuard&) = delete;
 
+  void watchToo(WebKitWebView* view) override {
+    views_.insert(view);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(&onDecidePolicy), this);
+    g_signal_connect(view, "context-menu", G_CALLBACK(&onContextMenu), this);
+  }
+
+  void forget(WebKitWebView* view) override {
+    if (views_.erase(view) != 0) g_signal_handlers_disconnect_by_data(view, this);
+    if (menuView_ == view) menuView_ = nullptr;
+  }
+
   ~WebDownloadGuard() override {
-    g_signal_handlers_disconnect_by_data(view_, this);
+    for (WebKitWebView* view : views_) g_signal_handlers_disconnect_by_data(view, this);
     g_signal_handlers_disconnect_by_data(session_, this);
     g_signal_handlers_disconnect_by_data(menuAction_, this);
     // Downloads that still wait for the reader's answer end with the window.
@@ -116,9 +126,10 @@ private:
 
   // The engine's own download items save without asking; they are replaced by items that start
   // the same download as the reader's.
-  static gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult* hit,
-                                gpointer self) {
+  static gboolean onContextMenu(WebKitWebView* view, WebKitContextMenu* menu,
+                                WebKitHitTestResult* hit, gpointer self) {
     auto* guard = static_cast<WebDownloadGuard*>(self);
+    guard->menuView_ = view;
     GList* items = g_list_copy(webkit_context_menu_get_items(menu));
     int position = 0;
     for (GList* entry = items; entry != nullptr; entry = entry->next, ++position) {
@@ -145,8 +156,9 @@ private:
   static void onMenuDownload(GSimpleAction*, GVariant* address, gpointer self) {
     auto* guard = static_cast<WebDownloadGuard*>(self);
     const char* uri = g_variant_get_string(address, nullptr);
+    if (guard->menuView_ == nullptr) return;
     guard->remember(uri);
-    WebKitDownload* download = webkit_web_view_download_uri(guard->view_, uri);
+    WebKitDownload* download = webkit_web_view_download_uri(guard->menuView_, uri);
     if (download != nullptr) g_object_unref(download);
   }
 
@@ -155,8 +167,8 @@ private:
   static void onDownloadStarted(WebKitNetworkSession*, WebKitDownload* download, gpointer self) {
     auto* guard = static_cast<WebDownloadGuard*>(self);
     const char* address = webkit_uri_request_get_uri(webkit_download_get_request(download));
-    bool reader =
-        webkit_download_get_web_view(download) == guard->view_ && guard->takeRequest(address);
+    bool reader = guard->views_.count(webkit_download_get_web_view(download)) != 0 &&
+                  guard->takeRequest(address);
     g_object_set_data(G_OBJECT(download), kReaderKey, GINT_TO_POINTER(reader ? 1 : 0));
     // Asked again when the destination is due, so that no download gets one without the reader.
     guard->downloads_.insert(WEBKIT_DOWNLOAD(g_object_ref(download)));
@@ -235,7 +247,9 @@ private:
     delete question;
   }
 
-  WebKitWebView* view_;
+  std::set<WebKitWebView*> views_;
+  // The view whose context menu was opened last: its download items start their download there.
+  WebKitWebView* menuView_ = nullptr;
   GtkWindow* parent_;
   WebKitNetworkSession* session_;
   GSimpleAction* menuAction_;

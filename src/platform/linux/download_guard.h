@@ -16,6 +16,9 @@ public:
   // outlive the guard.
   static std::unique_ptr<DownloadGuard> watch(WebKitWebView* view, GtkWindow* parent);
   virtual ~DownloadGuard() = default;
+  // Watches one more view of the same network session, until it is forgotten.
+  virtual void watchToo(WebKitWebView* view) = 0;
+  virtual void forget(WebKitWebView* view) = 0;
 };
 
 } // namespace norla::platform

@@ -1,0 +1,65 @@
+// Back and forward in the window. The document keeps a view of its own for the whole run; a page
+// the reader reaches by leaving it opens in a second view that takes its place. Going back from
+// there shows the document's view again exactly as it was left (scroll position, zoom, page
+// functions), which the engine's own history cannot promise for a page loaded from a string.
+#pragma once
+
+#include <functional>
+#include <gtk/gtk.h>
+#include <string>
+#include <webkit/webkit.h>
+
+namespace norla::platform {
+
+class Navigation {
+public:
+  // Makes a view for pages away from the document and returns a reference the caller owns.
+  using ViewMaker = std::function<WebKitWebView*()>;
+  // Told when a view is dropped, before it goes.
+  using ViewDropped = std::function<void(WebKitWebView*)>;
+
+  // `document` is already a child of `stack`; every view here must outlive nothing but this.
+  Navigation(WebKitWebView* document, GtkStack* stack, ViewMaker makeAwayView, ViewDropped dropped);
+  Navigation(const Navigation&) = delete;
+  Navigation& operator=(const Navigation&) = delete;
+  ~Navigation();
+
+  // Loads the document into its view; a load that the document starts later leaves it instead.
+  void showDocument(GBytes* page);
+
+  WebKitWebView* shownView() const;
+  bool documentShown() const { return !awayShown_; }
+  bool canGoBack() const;
+  bool canGoForward() const;
+  void goBack();
+  void goForward();
+
+private:
+  void leaveFor(const std::string& address);
+  void show(WebKitWebView* view);
+  void dropAway();
+  void openInPlace(WebKitWebView* from, const std::string& address);
+
+  static void onDocumentLoad(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+  static gboolean onDocumentLoadFailed(WebKitWebView*, WebKitLoadEvent, char* address,
+                                       GError* error, gpointer self);
+  static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                 WebKitPolicyDecisionType type, gpointer self);
+  static void onDocumentHistoryChanged(WebKitBackForwardList*, WebKitBackForwardListItem* added,
+                                       gpointer, gpointer self);
+
+  WebKitWebView* document_;
+  GtkStack* stack_;
+  ViewMaker makeAwayView_;
+  ViewDropped dropped_;
+  WebKitWebView* away_ = nullptr;
+  bool awayShown_ = false;
+  // The document's own load from a string is under way; any other load leaves the document.
+  bool loadingDocument_ = false;
+  // The away pages lie ahead of the document's entry `leftFrom_` until the reader goes elsewhere
+  // in the document's own history (an in-page link), which drops them as a browser would.
+  bool awayAhead_ = false;
+  WebKitBackForwardListItem* leftFrom_ = nullptr;
+};
+
+} // namespace norla::platform

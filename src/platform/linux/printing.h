@@ -1,0 +1,14 @@
+// Printing the page shown in the window: the system's print dialog (printers, or a PDF file), and
+// the page printed in its light palette whatever the palette on screen.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit/webkit.h>
+
+namespace norla::platform {
+
+// Opens the print dialog for `view` over `parent` and returns once the dialog has closed; the
+// printing itself goes on in the background.
+void printPage(WebKitWebView* view, GtkWindow* parent);
+
+} // namespace norla::platform
