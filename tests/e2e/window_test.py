@@ -780,6 +780,177 @@ addEventListener("load", () => {
         self.assertNotIn("/linked-beacon", server.paths())
         self.assertEqual(viewer.close(), 0)
 
+    def context_menu(self, viewer, x, y, key):
+        """Opens the context menu at (x, y) and picks the item with the mnemonic `key`."""
+        windows = len(self.desktop.output(["xdotool", "search", "--onlyvisible", "--pid",
+                                           str(viewer.process.pid)]).split())
+        self.desktop.output(["xdotool", "mousemove", "--window", viewer.window, str(x), str(y),
+                             "click", "3"])
+        wait_for("the context menu", lambda: len(self.desktop.output(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(viewer.process.pid)]).split())
+            > windows, LOAD_TIMEOUT)
+        time.sleep(0.5)
+        self.desktop.output(["xdotool", "key", key])
+
+    def test_back_and_forward_return_to_the_document(self):
+        # The page away from the document is green all over.
+        away = b'<!doctype html><body style="background:#00ff00"></body>'
+        server = LoggingServer(self, pages={"/away.html": away})
+        # A grey band at the top of the document shows whether the page is scrolled.
+        links = (f'<div style="height:300px;background:#808080"></div>\n'
+                 f'<a href="#end" style="position:fixed;left:100px;top:400px;width:200px;'
+                 f'height:100px;background:#cccccc">down</a>\n'
+                 f'<a href="{server.origin}/away.html" style="position:fixed;left:100px;'
+                 f'top:600px;width:200px;height:100px;background:#cccccc">away</a>\n'
+                 f'<a href="other.md" style="position:fixed;left:100px;top:800px;width:200px;'
+                 f'height:100px;background:#cccccc">relative</a>\n\n'
+                 + "text\n\n" * 300 + '<p id="end">end</p>\n')
+        viewer = self.start(self.document("links.md", PROBE + links))
+        viewer.wait_loaded()
+        self.assertEqual(viewer.pixel(500, 200), GREY)
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+
+        # An in-page jump, then a link out of the document.
+        viewer.click(150, 450)
+        viewer.wait_pixel(5, 5, (YELLOW,), "the in-page jump")
+        self.assertNotEqual(viewer.pixel(500, 200), GREY, "the jump did not scroll")
+        # (The zoom of 1.1 scales the fixed links too.)
+        viewer.click(150, 690)
+        viewer.wait_pixel(5, 5, (GREEN,), "the page away")
+
+        # Back: the document as it was left, scrolled, and its page functions at the zoom it had.
+        viewer.key("alt+Left")
+        viewer.wait_pixel(5, 5, (YELLOW,), "the document again")
+        self.assertNotEqual(viewer.pixel(500, 200), GREY, "the document came back unscrolled")
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.2100000000000002}')
+
+        # The mouse's forward and back buttons, Alt+Right, and the context menu's Back.
+        steps = [
+            ("mouse button 9", lambda: viewer.desktop.output(
+                ["xdotool", "mousemove", "--window", viewer.window, "500", "500", "click", "9"]),
+             GREEN),
+            ("mouse button 8", lambda: viewer.desktop.output(
+                ["xdotool", "mousemove", "--window", viewer.window, "500", "500", "click", "8"]),
+             YELLOW),
+            ("Alt+Right", lambda: viewer.key("alt+Right"), GREEN),
+            ("the context menu's Back", lambda: self.context_menu(viewer, 500, 500, "b"), YELLOW),
+        ]
+        for name, act, colour in steps:
+            with self.subTest(name):
+                act()
+                viewer.wait_pixel(5, 5, (colour,), f"the page after {name}")
+
+        # Back from the in-page jump: the top of the document again.
+        viewer.key("alt+Left")
+        wait_for("the top of the document", lambda: viewer.pixel(500, 200) == GREY, LOAD_TIMEOUT)
+
+        # A relative link cannot be shown; its error page is left with Back like any page.
+        viewer.click(150, 980)
+        wait_for("the error page", lambda: viewer.pixel(5, 5) != YELLOW, LOAD_TIMEOUT)
+        viewer.key("alt+Left")
+        viewer.wait_pixel(5, 5, (YELLOW,), "the document after the error page")
+        viewer.key("ctrl+minus")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+        self.assertEqual(viewer.close(), 0)
+
+    def test_find_in_page_steps_through_the_matches(self):
+        # A second probe shows which of the three matches holds the page's selection.
+        text = """<div id="found" style="position:fixed;left:0;top:60px;width:40px;height:40px;
+background:#808080"></div>
+<script>
+document.addEventListener("selectionchange", () => {
+  const selection = getSelection();
+  const node = selection.rangeCount ? selection.anchorNode : null;
+  const holder = node && (node.nodeType === 1 ? node : node.parentElement);
+  const match = holder && holder.closest("[data-match]");
+  document.getElementById("found").style.background =
+    match && !selection.isCollapsed ? match.dataset.match : "#808080";
+});
+</script>
+
+<p data-match="#ff0000">The first needle.</p>
+<p data-match="#00ff00">A second Needle here.</p>
+<p data-match="#0000ff">And the NEEDLE that ends it.</p>
+"""
+        viewer = self.start(self.document("find.md", PROBE + text))
+        viewer.wait_loaded()
+        bar = (800, 20)  # under the find bar once it is open
+        page_colour = viewer.pixel(*bar)
+        viewer.key("ctrl+f")
+        wait_for("the find bar", lambda: viewer.pixel(*bar) != page_colour, LOAD_TIMEOUT)
+        self.desktop.output(["xdotool", "type", "--delay", "50", "needle"])
+        first, second, third = RED, GREEN, BLUE
+        viewer.wait_pixel(5, 65, (first,), "the first match")
+        for keys, colour in [("Return", second), ("F3", third), ("ctrl+g", first),
+                             ("shift+Return", third), ("shift+F3", second),
+                             ("ctrl+shift+g", first)]:
+            with self.subTest(keys):
+                viewer.key(keys)
+                viewer.wait_pixel(5, 65, (colour,), f"the match after {keys}")
+        # A word the page lacks selects nothing.
+        self.desktop.output(["xdotool", "type", "--delay", "50", "xyz"])
+        viewer.wait_pixel(5, 65, (GREY,), "no match")
+        # Esc closes the bar and the keys go to the page again.
+        viewer.key("Escape")
+        wait_for("the find bar to close", lambda: viewer.pixel(*bar) == page_colour,
+                 LOAD_TIMEOUT)
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+        # The context menu's Find… opens the bar again.
+        self.context_menu(viewer, 500, 500, "i")
+        wait_for("the find bar from the menu", lambda: viewer.pixel(*bar) != page_colour,
+                 LOAD_TIMEOUT)
+        self.assertEqual(viewer.close(), 0)
+
+    def test_print_opens_the_print_dialog(self):
+        viewer = self.start(self.document("print.md", PROBE + "# Print\n"))
+        viewer.wait_loaded()
+        viewer.key("ctrl+p")
+        dialog = wait_for("the print dialog", lambda: self.visible_window(viewer, "Print"),
+                          LOAD_TIMEOUT)
+        self.desktop.output(["xdotool", "windowactivate", "--sync", dialog, "key",
+                             "--clearmodifiers", "Escape"])
+        wait_for("the print dialog to close",
+                 lambda: self.visible_window(viewer, "Print") is None, LOAD_TIMEOUT)
+        # The page is as it was, and its keys work.
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+        self.assertEqual(viewer.pixel(5, 5), BLUE)
+        self.assertEqual(viewer.close(), 0)
+
+    def test_first_paint_of_a_large_document_is_not_black(self):
+        paragraph = "A paragraph of some length to fill the document with text. " * 8 + "\n\n"
+        text = PROBE + "# Large\n\n" + paragraph * (5_000_000 // len(paragraph))
+        viewer = self.start(self.document("large.md", text))
+        viewer.wait_window()
+        # Screenshots from the window's first moments until the page has loaded.
+        shots = 0
+        while True:
+            colours = {viewer.pixel(x, y) for x, y in ((5, 5), (450, 300), (800, 900))}
+            shots += 1
+            self.assertNotIn("#000000", colours, f"a black window in screenshot {shots}")
+            if BLUE in colours:
+                break
+            self.assertLess(shots, 2000, "the page never loaded")
+        self.assertEqual(viewer.close(), 0)
+
+    def test_ctrl_w_and_ctrl_q_close_the_window(self):
+        notes = self.document("notes.md", PROBE + "# Close\n")
+        for keys in ("ctrl+w", "ctrl+q"):
+            with self.subTest(keys):
+                viewer = self.start(notes)
+                viewer.wait_loaded()
+                viewer.key(keys)
+                try:
+                    status = viewer.process.wait(timeout=WINDOW_TIMEOUT)
+                except subprocess.TimeoutExpired:
+                    raise AssertionError(f"{keys} left the window open")
+                self.assertEqual(status, 0)
+                self.assertNotIn("-CRITICAL **", viewer.output_so_far())
+                self.assertIsNone(self.read_settings())
+
     @staticmethod
     def handler_serving(body):
         class Handler(http.server.BaseHTTPRequestHandler):

@@ -1,5 +1,6 @@
 #include "platform/linux/navigation.h"
 
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -9,9 +10,24 @@ namespace {
 // The address the engine gives the document, loaded from a string without a base address.
 constexpr std::string_view kDocumentAddress = "about:blank";
 
-WebKitBackForwardListItem* currentItem(WebKitWebView* view) {
-  return webkit_back_forward_list_get_current_item(webkit_web_view_get_back_forward_list(view));
+// The script world of the window's own scripts, apart from the page's.
+constexpr const char* kNavigationWorld = "norla-navigation";
+
+// Moves the page to a place and answers where it was, as "x,y".
+std::string scrollScript(double x, double y) {
+  return "(() => { const here = scrollX + ',' + scrollY; scrollTo(" + std::to_string(x) + ", " +
+         std::to_string(y) + "); return here; })()";
 }
+
+// Runs in the window's own script world of the document's top frame: keeps where the page was
+// at each click and key press, the moments before a jump.
+constexpr const char* kPlaceWatcher = R"((() => {
+  let place = "0,0";
+  const keep = () => { place = scrollX + "," + scrollY; };
+  addEventListener("click", keep, true);
+  addEventListener("keydown", keep, true);
+  globalThis.__norlaPlaceBeforeJump = () => place;
+})();)";
 
 } // namespace
 
@@ -19,16 +35,19 @@ Navigation::Navigation(WebKitWebView* document, GtkStack* stack, ViewMaker makeA
                        ViewDropped dropped)
     : document_(document), stack_(stack), makeAwayView_(std::move(makeAwayView)),
       dropped_(std::move(dropped)) {
+  WebKitUserScript* watcher = webkit_user_script_new_for_world(
+      kPlaceWatcher, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kNavigationWorld, nullptr, nullptr);
+  webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(document_),
+                                         watcher);
+  webkit_user_script_unref(watcher);
   g_signal_connect(document_, "load-changed", G_CALLBACK(&onDocumentLoad), this);
   g_signal_connect(document_, "load-failed", G_CALLBACK(&onDocumentLoadFailed), this);
   g_signal_connect(document_, "decide-policy", G_CALLBACK(&onDecidePolicy), this);
-  g_signal_connect(webkit_web_view_get_back_forward_list(document_), "changed",
-                   G_CALLBACK(&onDocumentHistoryChanged), this);
 }
 
 Navigation::~Navigation() {
   g_signal_handlers_disconnect_by_data(document_, this);
-  g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(document_), this);
   dropAway();
 }
 
@@ -42,13 +61,12 @@ WebKitWebView* Navigation::shownView() const {
 }
 
 bool Navigation::canGoBack() const {
-  return awayShown_ || webkit_web_view_can_go_back(document_);
+  return awayShown_ || at_ > 0;
 }
 
 bool Navigation::canGoForward() const {
   if (awayShown_) return webkit_web_view_can_go_forward(away_);
-  return (awayAhead_ && currentItem(document_) == leftFrom_) ||
-         webkit_web_view_can_go_forward(document_);
+  return (awayAhead_ && at_ == leftAt_) || at_ + 1 < places_.size();
 }
 
 void Navigation::goBack() {
@@ -58,19 +76,46 @@ void Navigation::goBack() {
     } else {
       show(document_);
     }
-  } else if (webkit_web_view_can_go_back(document_)) {
-    webkit_web_view_go_back(document_);
+  } else if (at_ > 0) {
+    moveTo(at_ - 1);
   }
 }
 
 void Navigation::goForward() {
   if (awayShown_) {
     if (webkit_web_view_can_go_forward(away_)) webkit_web_view_go_forward(away_);
-  } else if (awayAhead_ && currentItem(document_) == leftFrom_) {
+  } else if (awayAhead_ && at_ == leftAt_) {
     show(away_);
-  } else if (webkit_web_view_can_go_forward(document_)) {
-    webkit_web_view_go_forward(document_);
+  } else if (at_ + 1 < places_.size()) {
+    moveTo(at_ + 1);
   }
+}
+
+// The place being left is read as the page moves, so that coming back finds it.
+void Navigation::moveTo(size_t to) {
+  size_t from = at_;
+  at_ = to;
+  const Place& place = places_[to];
+  auto* request = new PlaceRequest{this, from, generation_};
+  webkit_web_view_evaluate_javascript(document_, scrollScript(place.x, place.y).c_str(), -1,
+                                      kNavigationWorld, nullptr, nullptr, &onPlaceRead, request);
+}
+
+void Navigation::onPlaceRead(GObject* view, GAsyncResult* result, gpointer data) {
+  auto* request = static_cast<PlaceRequest*>(data);
+  JSCValue* value =
+      webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+  Navigation* navigation = request->navigation;
+  if (value != nullptr && navigation->generation_ == request->generation &&
+      request->index < navigation->places_.size() && jsc_value_is_string(value)) {
+    char* text = jsc_value_to_string(value);
+    double x = 0;
+    double y = 0;
+    if (std::sscanf(text, "%lf,%lf", &x, &y) == 2) navigation->places_[request->index] = {x, y};
+    g_free(text);
+  }
+  if (value != nullptr) g_object_unref(value);
+  delete request;
 }
 
 // A fresh away view for each departure: the pages of an earlier visit no longer lie ahead.
@@ -79,11 +124,34 @@ void Navigation::leaveFor(const std::string& address) {
   away_ = makeAwayView_();
   g_signal_connect(away_, "decide-policy", G_CALLBACK(&onDecidePolicy), this);
   gtk_stack_add_child(stack_, GTK_WIDGET(away_));
-  leftFrom_ = currentItem(document_);
-  if (leftFrom_ != nullptr) g_object_ref(leftFrom_);
+  leftAt_ = at_;
   awayAhead_ = true;
+  awaitingAway_ = true;
+  g_signal_connect(away_, "load-changed", G_CALLBACK(&onAwayLoad), this);
+  g_signal_connect(away_, "load-failed", G_CALLBACK(&onAwayLoadFailed), this);
   webkit_web_view_load_uri(away_, address.c_str());
-  show(away_);
+}
+
+// The away view takes the document's place once its first page (or the engine's error page)
+// has arrived, so that a link that turns into a download leaves the document in view.
+void Navigation::onAwayLoad(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+  auto* navigation = static_cast<Navigation*>(self);
+  if (event != WEBKIT_LOAD_COMMITTED || !navigation->awaitingAway_) return;
+  navigation->awaitingAway_ = false;
+  navigation->show(view);
+}
+
+gboolean Navigation::onAwayLoadFailed(WebKitWebView*, WebKitLoadEvent, char*, GError* error,
+                                      gpointer self) {
+  auto* navigation = static_cast<Navigation*>(self);
+  if (navigation->awaitingAway_ &&
+      g_error_matches(error, WEBKIT_POLICY_ERROR,
+                      WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)) {
+    // A download: nothing lies ahead of the document; the view goes with the next departure.
+    navigation->awaitingAway_ = false;
+    navigation->awayAhead_ = false;
+  }
+  return FALSE;
 }
 
 void Navigation::show(WebKitWebView* view) {
@@ -93,11 +161,8 @@ void Navigation::show(WebKitWebView* view) {
 }
 
 void Navigation::dropAway() {
-  if (leftFrom_ != nullptr) {
-    g_object_unref(leftFrom_);
-    leftFrom_ = nullptr;
-  }
   awayAhead_ = false;
+  awaitingAway_ = false;
   if (away_ == nullptr) return;
   dropped_(away_);
   g_signal_handlers_disconnect_by_data(away_, this);
@@ -120,8 +185,10 @@ void Navigation::openInPlace(WebKitWebView* from, const std::string& address) {
 }
 
 // Every load of the document's view but its own first one leaves the document: the load is
-// stopped before anything replaces the page, and its address opens in the away view. A load of the
-// document's own address (a reload) would only blank the page and is dropped.
+// stopped before anything replaces the page, and the failure that the stop causes names the
+// address, which then opens in the away view (the view's address is still the document's when the
+// load starts). A load of the document's own address (a reload) would only blank the page and
+// is dropped.
 void Navigation::onDocumentLoad(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
   auto* navigation = static_cast<Navigation*>(self);
   if (event != WEBKIT_LOAD_STARTED) return;
@@ -129,24 +196,23 @@ void Navigation::onDocumentLoad(WebKitWebView* view, WebKitLoadEvent event, gpoi
     navigation->loadingDocument_ = false;
     return;
   }
-  const char* uri = webkit_web_view_get_uri(view);
-  std::string address = uri != nullptr ? uri : "";
+  navigation->stoppedToLeave_ = true;
   webkit_web_view_stop_loading(view);
-  if (address.empty() || address == kDocumentAddress) return;
-  navigation->leaveFor(address);
 }
 
-// The document's view never shows the engine's error page in place of the document. A failure
-// that came before the load could be moved away (an address the engine cannot show) is shown in
-// the away view instead, where Back returns to the document.
+// The document's view never shows the engine's error page in place of the document: a failed
+// load, like a stopped one, opens its address in the away view, which shows the error there and
+// where Back returns to the document. A download that a link turned into stays with the guard.
 gboolean Navigation::onDocumentLoadFailed(WebKitWebView*, WebKitLoadEvent, char* address,
                                           GError* error, gpointer self) {
   auto* navigation = static_cast<Navigation*>(self);
   navigation->loadingDocument_ = false;
-  bool stopped = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
-                 g_error_matches(error, WEBKIT_POLICY_ERROR,
-                                 WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
-  if (!stopped && address != nullptr && std::string_view(address) != kDocumentAddress) {
+  bool stopped = std::exchange(navigation->stoppedToLeave_, false);
+  bool cancelled = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
+  bool download = g_error_matches(error, WEBKIT_POLICY_ERROR,
+                                  WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
+  if ((stopped || !cancelled) && !download && address != nullptr &&
+      std::string_view(address) != kDocumentAddress) {
     navigation->leaveFor(address);
   }
   return TRUE;
@@ -156,6 +222,19 @@ gboolean Navigation::onDocumentLoadFailed(WebKitWebView*, WebKitLoadEvent, char*
 // second window to offer. Other new-window requests go to the engine, which opens nothing.
 gboolean Navigation::onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                     WebKitPolicyDecisionType type, gpointer self) {
+  auto* navigation = static_cast<Navigation*>(self);
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && view == navigation->document_) {
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    std::string_view address = uri != nullptr ? uri : "";
+    if (address.size() > kDocumentAddress.size() &&
+        address.substr(0, kDocumentAddress.size()) == kDocumentAddress &&
+        address[kDocumentAddress.size()] == '#') {
+      navigation->jumped();
+    }
+    return FALSE;
+  }
   if (type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) return FALSE;
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -164,17 +243,23 @@ gboolean Navigation::onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* d
   if (uri == nullptr) return FALSE;
   std::string address = uri;
   webkit_policy_decision_ignore(decision);
-  static_cast<Navigation*>(self)->openInPlace(view, address);
+  navigation->openInPlace(view, address);
   return TRUE;
 }
 
-// A new entry in the document's own history (an in-page link) replaces whatever lay ahead.
-void Navigation::onDocumentHistoryChanged(WebKitBackForwardList*, WebKitBackForwardListItem* added,
-                                          gpointer, gpointer self) {
-  auto* navigation = static_cast<Navigation*>(self);
-  if (added != nullptr && !navigation->awayShown_ && navigation->awayAhead_) {
-    navigation->dropAway();
-  }
+// A jump within the document (an in-page link) is a new place in its history: what lay ahead,
+// other places or pages away, is dropped as a browser drops it. The engine's own history keeps
+// no places of a page loaded from a string, and the page has moved by the time the jump is
+// announced: the place left is the one the watcher kept at the reader's last click or key.
+void Navigation::jumped() {
+  if (awayAhead_ && !awayShown_) dropAway();
+  places_.resize(at_ + 1);
+  places_.push_back({});
+  ++generation_;
+  auto* request = new PlaceRequest{this, at_, generation_};
+  ++at_;
+  webkit_web_view_evaluate_javascript(document_, "__norlaPlaceBeforeJump()", -1, kNavigationWorld,
+                                      nullptr, nullptr, &onPlaceRead, request);
 }
 
 } // namespace norla::platform

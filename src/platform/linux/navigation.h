@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtk/gtk.h>
 #include <string>
+#include <vector>
 #include <webkit/webkit.h>
 
 namespace norla::platform {
@@ -43,10 +44,25 @@ private:
   static void onDocumentLoad(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   static gboolean onDocumentLoadFailed(WebKitWebView*, WebKitLoadEvent, char* address,
                                        GError* error, gpointer self);
+  static void onAwayLoad(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  static gboolean onAwayLoadFailed(WebKitWebView*, WebKitLoadEvent, char*, GError* error,
+                                   gpointer self);
   static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self);
-  static void onDocumentHistoryChanged(WebKitBackForwardList*, WebKitBackForwardListItem* added,
-                                       gpointer, gpointer self);
+  void jumped();
+  void moveTo(size_t to);
+  static void onPlaceRead(GObject* view, GAsyncResult* result, gpointer data);
+
+  // A place in the document: where the page was scrolled to.
+  struct Place {
+    double x = 0;
+    double y = 0;
+  };
+  struct PlaceRequest {
+    Navigation* navigation;
+    size_t index;
+    unsigned generation;
+  };
 
   WebKitWebView* document_;
   GtkStack* stack_;
@@ -56,10 +72,19 @@ private:
   bool awayShown_ = false;
   // The document's own load from a string is under way; any other load leaves the document.
   bool loadingDocument_ = false;
-  // The away pages lie ahead of the document's entry `leftFrom_` until the reader goes elsewhere
-  // in the document's own history (an in-page link), which drops them as a browser would.
+  // A load of the document's view was stopped so that its address opens in the away view.
+  bool stoppedToLeave_ = false;
+  // The away view waits for its first page before it takes the document's place.
+  bool awaitingAway_ = false;
+  // The document's own history: the places that in-page links led to, `at_` the current one.
+  std::vector<Place> places_{Place{}};
+  size_t at_ = 0;
+  // Counts the jumps, so that a place read after the history changed under it is dropped.
+  unsigned generation_ = 0;
+  // The away pages lie ahead of the document's place `leftAt_` until the reader jumps elsewhere in
+  // the document, which drops them as a browser would.
   bool awayAhead_ = false;
-  WebKitBackForwardListItem* leftFrom_ = nullptr;
+  size_t leftAt_ = 0;
 };
 
 } // namespace norla::platform
