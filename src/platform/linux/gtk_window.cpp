@@ -16,6 +16,9 @@
 #include <exception>
 #include <functional>
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/x11/gdkx.h>
+#endif
 #include <list>
 #include <memory>
 #include <random>
@@ -202,6 +205,12 @@ public:
     gtk_overlay_set_child(GTK_OVERLAY(overlay), GTK_WIDGET(stack_));
     gtk_window_set_child(window_, overlay);
     g_signal_connect(window_, "destroy", G_CALLBACK(&onDestroyed), this);
+    g_signal_connect(window_, "realize", G_CALLBACK(&onRealized), this);
+    gtk_widget_add_css_class(GTK_WIDGET(window_), "norla-page");
+    gtk_style_context_add_provider_for_display(gdk_display_get_default(),
+                                               GTK_STYLE_PROVIDER(background_),
+                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    paintBackground();
     g_signal_connect(window_, "notify::is-active", G_CALLBACK(&onActiveChanged), this);
 
     downloads_ = DownloadGuard::watch(view_, window_);
@@ -249,6 +258,7 @@ public:
       setDarkTitleBar(dark);
       dark_ = dark;
       webkit_web_view_set_background_color(view_, dark ? &kDarkBackground : &kLightBackground);
+      paintBackground();
     });
 
     loop_ = g_main_loop_new(nullptr, FALSE);
@@ -273,6 +283,9 @@ public:
     g_object_unref(content_);
     g_object_unref(settings_);
     g_object_unref(session_);
+    gtk_style_context_remove_provider_for_display(gdk_display_get_default(),
+                                                  GTK_STYLE_PROVIDER(background_));
+    g_object_unref(background_);
     g_main_loop_unref(loop_);
   }
 
@@ -346,6 +359,29 @@ private:
     g_object_ref_sink(view);
     webkit_web_view_set_background_color(view, dark_ ? &kDarkBackground : &kLightBackground);
     return view;
+  }
+
+  // Until the page paints, the window shows the page's background: the view draws nothing
+  // before its first frame, and the window's own theme colour would show through.
+  void paintBackground() {
+    const char* css = dark_ ? "window.norla-page { background-color: #0d1117; }"
+                            : "window.norla-page { background-color: #ffffff; }";
+    gtk_css_provider_load_from_data(background_, css, -1);
+  }
+
+  // Before GTK's first frame the X server shows the window's own background, black unless set.
+  static void onRealized(GtkWidget* widget, gpointer self) {
+#ifdef GDK_WINDOWING_X11
+    auto* window = static_cast<GtkWebWindow*>(self);
+    GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(widget));
+    if (surface == nullptr || !GDK_IS_X11_SURFACE(surface)) return;
+    Display* display = GDK_SURFACE_XDISPLAY(surface);
+    XSetWindowBackground(display, gdk_x11_surface_get_xid(surface),
+                         window->dark_ ? 0x0d1117UL : 0xffffffUL);
+#else
+    (void)widget;
+    (void)self;
+#endif
   }
 
   void goBack() {
@@ -505,6 +541,7 @@ private:
   WebKitSettings* settings_;
   WebKitUserContentManager* content_;
   bool dark_;
+  GtkCssProvider* background_ = gtk_css_provider_new();
   GtkWindow* window_ = nullptr;
   // The document's view.
   WebKitWebView* view_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/linux/printing.h"
 
+#include <gtk/gtkunixprint.h>
+
 namespace norla::platform {
 namespace {
 
@@ -33,18 +35,43 @@ void onPrinted(WebKitPrintOperation* operation, gpointer data) {
   g_object_unref(operation);
 }
 
-} // namespace
-
-void printPage(WebKitWebView* view, GtkWindow* parent) {
-  WebKitPrintOperation* operation = webkit_print_operation_new(view);
-  runInPrintWorld(view, kLightForPrint);
-  g_signal_connect(operation, "finished", G_CALLBACK(&onPrinted), g_object_ref(view));
-  if (webkit_print_operation_run_dialog(operation, parent) !=
-      WEBKIT_PRINT_OPERATION_RESPONSE_PRINT) {
+// The dialog's answer: print with the printer, settings and page setup chosen, or nothing.
+void onAnswer(GtkDialog* dialog, int response, gpointer data) {
+  auto* view = static_cast<WebKitWebView*>(data);
+  auto* chooser = GTK_PRINT_UNIX_DIALOG(dialog);
+  GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(chooser);
+  if (response == GTK_RESPONSE_OK && printer != nullptr) {
+    WebKitPrintOperation* operation = webkit_print_operation_new(view);
+    GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(chooser);
+    gtk_print_settings_set_printer(settings, gtk_printer_get_name(printer));
+    webkit_print_operation_set_print_settings(operation, settings);
+    webkit_print_operation_set_page_setup(operation, gtk_print_unix_dialog_get_page_setup(chooser));
+    g_object_unref(settings);
+    g_signal_connect(operation, "finished", G_CALLBACK(&onPrinted), view);
+    webkit_print_operation_print(operation);
+  } else {
     runInPrintWorld(view, kBackFromPrint);
     g_object_unref(view);
-    g_object_unref(operation);
   }
+  gtk_window_destroy(GTK_WINDOW(dialog));
+}
+
+} // namespace
+
+// The dialog is the window's own, answered on the event loop, so that no loop runs inside a key
+// press while it is open.
+void printPage(WebKitWebView* view, GtkWindow* parent) {
+  runInPrintWorld(view, kLightForPrint);
+  GtkWidget* dialog = gtk_print_unix_dialog_new("Print", parent);
+  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+  gtk_print_unix_dialog_set_manual_capabilities(
+      GTK_PRINT_UNIX_DIALOG(dialog),
+      static_cast<GtkPrintCapabilities>(GTK_PRINT_CAPABILITY_GENERATE_PDF |
+                                        GTK_PRINT_CAPABILITY_PAGE_SET |
+                                        GTK_PRINT_CAPABILITY_COPIES | GTK_PRINT_CAPABILITY_SCALE));
+  gtk_print_unix_dialog_set_embed_page_setup(GTK_PRINT_UNIX_DIALOG(dialog), TRUE);
+  g_signal_connect(dialog, "response", G_CALLBACK(&onAnswer), g_object_ref(view));
+  gtk_window_present(GTK_WINDOW(dialog));
 }
 
 } // namespace norla::platform
