@@ -62,9 +62,20 @@ public:
     views_.insert(view);
     g_signal_connect(view, "decide-policy", G_CALLBACK(&onDecidePolicy), this);
     g_signal_connect(view, "context-menu", G_CALLBACK(&onContextMenu), this);
+    g_signal_connect(view, "load-changed", G_CALLBACK(&onLoadChanged), this);
   }
 
+  // A vouched load ends its vouching once its page arrives or it ends (as a download, too).
+  static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+    if (event == WEBKIT_LOAD_COMMITTED || event == WEBKIT_LOAD_FINISHED) {
+      static_cast<WebDownloadGuard*>(self)->vouched_.erase(view);
+    }
+  }
+
+  void vouchFor(WebKitWebView* view) override { vouched_.insert(view); }
+
   void forget(WebKitWebView* view) override {
+    vouched_.erase(view);
     if (views_.erase(view) != 0) g_signal_handlers_disconnect_by_data(view, this);
     if (menuView_ == view) menuView_ = nullptr;
   }
@@ -107,19 +118,21 @@ private:
   // A link that the reader clicked may turn out to be a download: its address is remembered. A
   // script's navigation, a refresh, a frame's load or a synthetic click without the reader's
   // gesture is not remembered. The engine goes on deciding as usual.
-  static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+  static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self) {
+    auto* guard = static_cast<WebDownloadGuard*>(self);
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
         type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
       return FALSE;
     }
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    if (webkit_navigation_action_is_user_gesture(action) &&
-        webkit_navigation_action_get_navigation_type(action) ==
-            WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
-      static_cast<WebDownloadGuard*>(self)->remember(
-          webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+    bool vouched =
+        type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && guard->vouched_.count(view) != 0;
+    if (vouched || (webkit_navigation_action_is_user_gesture(action) &&
+                    webkit_navigation_action_get_navigation_type(action) ==
+                        WEBKIT_NAVIGATION_TYPE_LINK_CLICKED)) {
+      guard->remember(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
     }
     return FALSE;
   }
@@ -248,6 +261,7 @@ private:
   }
 
   std::set<WebKitWebView*> views_;
+  std::set<WebKitWebView*> vouched_;
   // The view whose context menu was opened last: its download items start their download there.
   WebKitWebView* menuView_ = nullptr;
   GtkWindow* parent_;

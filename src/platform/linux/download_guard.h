@@ -19,6 +19,9 @@ public:
   // Watches one more view of the same network session, until it is forgotten.
   virtual void watchToo(WebKitWebView* view) = 0;
   virtual void forget(WebKitWebView* view) = 0;
+  // The next load of `view`, redirects included, is the reader's own: the window moved a link the
+  // reader clicked elsewhere into it.
+  virtual void vouchFor(WebKitWebView* view) = 0;
 };
 
 } // namespace norla::platform

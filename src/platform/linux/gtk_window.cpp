@@ -216,17 +216,19 @@ public:
     downloads_ = DownloadGuard::watch(view_, window_);
     navigation_ = std::make_unique<Navigation>(
         view_, stack_,
-        [this] {
+        [this](bool readerAsked) {
           // Pages away from the document get no page functions: a content manager of their own.
           WebKitUserContentManager* content = webkit_user_content_manager_new();
           WebKitWebView* away = makeView(content);
           g_object_unref(content);
           downloads_->watchToo(away);
+          if (readerAsked) downloads_->vouchFor(away);
           contextMenu_->watch(away);
           return away;
         },
         [this](WebKitWebView* away) {
-          if (findBar_->isOpen()) findBar_->close();
+          // After the window has gone, its widgets have gone too.
+          if (!destroyed_ && findBar_->isOpen()) findBar_->close();
           downloads_->forget(away);
           contextMenu_->forget(away);
         });

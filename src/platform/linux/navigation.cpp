@@ -119,9 +119,9 @@ void Navigation::onPlaceRead(GObject* view, GAsyncResult* result, gpointer data)
 }
 
 // A fresh away view for each departure: the pages of an earlier visit no longer lie ahead.
-void Navigation::leaveFor(const std::string& address) {
+void Navigation::leaveFor(const std::string& address, bool readerAsked) {
   dropAway();
-  away_ = makeAwayView_();
+  away_ = makeAwayView_(readerAsked);
   g_signal_connect(away_, "decide-policy", G_CALLBACK(&onDecidePolicy), this);
   gtk_stack_add_child(stack_, GTK_WIDGET(away_));
   leftAt_ = at_;
@@ -178,7 +178,7 @@ void Navigation::dropAway() {
 
 void Navigation::openInPlace(WebKitWebView* from, const std::string& address) {
   if (from == document_) {
-    leaveFor(address);
+    leaveFor(address, true);
   } else {
     webkit_web_view_load_uri(from, address.c_str());
   }
@@ -213,7 +213,8 @@ gboolean Navigation::onDocumentLoadFailed(WebKitWebView*, WebKitLoadEvent, char*
                                   WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
   if ((stopped || !cancelled) && !download && address != nullptr &&
       std::string_view(address) != kDocumentAddress) {
-    navigation->leaveFor(address);
+    bool readerAsked = std::exchange(navigation->readerClicked_, std::string()) == address;
+    navigation->leaveFor(address, readerAsked);
   }
   return TRUE;
 }
@@ -232,6 +233,10 @@ gboolean Navigation::onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* d
         address.substr(0, kDocumentAddress.size()) == kDocumentAddress &&
         address[kDocumentAddress.size()] == '#') {
       navigation->jumped();
+    } else if (webkit_navigation_action_is_user_gesture(action) &&
+               webkit_navigation_action_get_navigation_type(action) ==
+                   WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
+      navigation->readerClicked_ = address;
     }
     return FALSE;
   }

@@ -14,8 +14,9 @@ namespace norla::platform {
 
 class Navigation {
 public:
-  // Makes a view for pages away from the document and returns a reference the caller owns.
-  using ViewMaker = std::function<WebKitWebView*()>;
+  // Makes a view for pages away from the document and returns a reference the caller owns;
+  // `readerAsked` when the departure is a link the reader clicked.
+  using ViewMaker = std::function<WebKitWebView*(bool readerAsked)>;
   // Told when a view is dropped, before it goes.
   using ViewDropped = std::function<void(WebKitWebView*)>;
 
@@ -36,7 +37,7 @@ public:
   void goForward();
 
 private:
-  void leaveFor(const std::string& address);
+  void leaveFor(const std::string& address, bool readerAsked);
   void show(WebKitWebView* view);
   void dropAway();
   void openInPlace(WebKitWebView* from, const std::string& address);
@@ -76,6 +77,8 @@ private:
   bool stoppedToLeave_ = false;
   // The away view waits for its first page before it takes the document's place.
   bool awaitingAway_ = false;
+  // The address of the link the reader clicked last in the document.
+  std::string readerClicked_;
   // The document's own history: the places that in-page links led to, `at_` the current one.
   std::vector<Place> places_{Place{}};
   size_t at_ = 0;

@@ -7,8 +7,8 @@
 
 namespace norla::platform {
 
-// Opens the print dialog for `view` over `parent` and returns once the dialog has closed; the
-// printing itself goes on in the background.
+// Opens the print dialog for `view` over `parent` and returns at once; the page prints, in the
+// background, when the reader answers the dialog with Print.
 void printPage(WebKitWebView* view, GtkWindow* parent);
 
 } // namespace norla::platform
