@@ -479,11 +479,14 @@ addEventListener("load", async () => {
         self.assertEqual(viewer.close(), 0)
 
     def test_page_functions_only_for_the_viewer_page(self):
+        # A channel that the page lacks altogether refuses as well.
         away = b"""<!doctype html><body><script>
+            const post = (name, message) =>
+              (async () => window.webkit.messageHandlers[name].postMessage(message))();
             const calls = [
               (async () => __norla_saveZoom(3))(),
-              window.webkit.messageHandlers.__norla_saveZoom.postMessage("[3]"),
-              window.webkit.messageHandlers.__norla_saveSize.postMessage("[1000,1000]"),
+              post("__norla_saveZoom", "[3]"),
+              post("__norla_saveSize", "[1000,1000]"),
             ];
             Promise.allSettled(calls).then(results => {
               const refused = results.every(r => r.status === "rejected");

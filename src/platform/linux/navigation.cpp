@@ -19,14 +19,32 @@ std::string scrollScript(double x, double y) {
          std::to_string(y) + "); return here; })()";
 }
 
-// Runs in the window's own script world of the document's top frame: keeps where the page was
-// at each click and key press, the moments before a jump.
-constexpr const char* kPlaceWatcher = R"((() => {
+// Runs in the window's own script world of the document's top frame. It keeps where the page
+// was at each click and key press, the moments before a jump, and which link of the top frame
+// that leads the top frame away the reader clicked last: the engine asks about every frame's
+// navigation alike, and only this tells a link of the document from a link in one of its frames.
+constexpr const char* kDocumentWatcher = R"((() => {
   let place = "0,0";
+  let link = null;
   const keep = () => { place = scrollX + "," + scrollY; };
-  addEventListener("click", keep, true);
+  const topFrameTargets = ["", "_self", "_top", "_parent"];
+  addEventListener("click", (event) => {
+    keep();
+    const anchor = event.target instanceof Element ? event.target.closest("a[href], area[href]")
+                                                   : null;
+    const base = document.querySelector("base[target]");
+    const target = anchor ? (anchor.getAttribute("target") ?? (base ? base.target : "")) : "";
+    // A link with the download attribute saves its target instead of leaving.
+    link = anchor && typeof anchor.href === "string" && !anchor.hasAttribute("download") &&
+        topFrameTargets.includes(target.toLowerCase()) ? anchor.href : null;
+  }, true);
   addEventListener("keydown", keep, true);
   globalThis.__norlaPlaceBeforeJump = () => place;
+  globalThis.__norlaTakeClickedLink = () => {
+    const taken = link;
+    link = null;
+    return taken;
+  };
 })();)";
 
 } // namespace
@@ -36,7 +54,7 @@ Navigation::Navigation(WebKitWebView* document, GtkStack* stack, ViewMaker makeA
     : document_(document), stack_(stack), makeAwayView_(std::move(makeAwayView)),
       dropped_(std::move(dropped)) {
   WebKitUserScript* watcher = webkit_user_script_new_for_world(
-      kPlaceWatcher, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      kDocumentWatcher, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kNavigationWorld, nullptr, nullptr);
   webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(document_),
                                          watcher);
@@ -47,6 +65,8 @@ Navigation::Navigation(WebKitWebView* document, GtkStack* stack, ViewMaker makeA
 }
 
 Navigation::~Navigation() {
+  g_cancellable_cancel(cancellable_);
+  g_object_unref(cancellable_);
   g_signal_handlers_disconnect_by_data(document_, this);
   dropAway();
 }
@@ -98,7 +118,8 @@ void Navigation::moveTo(size_t to) {
   const Place& place = places_[to];
   auto* request = new PlaceRequest{this, from, generation_};
   webkit_web_view_evaluate_javascript(document_, scrollScript(place.x, place.y).c_str(), -1,
-                                      kNavigationWorld, nullptr, nullptr, &onPlaceRead, request);
+                                      kNavigationWorld, nullptr, cancellable_, &onPlaceRead,
+                                      request);
 }
 
 void Navigation::onPlaceRead(GObject* view, GAsyncResult* result, gpointer data) {
@@ -106,6 +127,7 @@ void Navigation::onPlaceRead(GObject* view, GAsyncResult* result, gpointer data)
   JSCValue* value =
       webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
   Navigation* navigation = request->navigation;
+  // After a cancel (the window is going) the value is null and the navigation is gone.
   if (value != nullptr && navigation->generation_ == request->generation &&
       request->index < navigation->places_.size() && jsc_value_is_string(value)) {
     char* text = jsc_value_to_string(value);
@@ -211,7 +233,7 @@ gboolean Navigation::onDocumentLoadFailed(WebKitWebView*, WebKitLoadEvent, char*
   bool cancelled = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
   bool download = g_error_matches(error, WEBKIT_POLICY_ERROR,
                                   WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
-  if ((stopped || !cancelled) && !download && address != nullptr &&
+  if ((stopped || (!cancelled && !download)) && address != nullptr &&
       std::string_view(address) != kDocumentAddress) {
     bool readerAsked = std::exchange(navigation->readerClicked_, std::string()) == address;
     navigation->leaveFor(address, readerAsked);
@@ -233,10 +255,18 @@ gboolean Navigation::onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* d
         address.substr(0, kDocumentAddress.size()) == kDocumentAddress &&
         address[kDocumentAddress.size()] == '#') {
       navigation->jumped();
-    } else if (webkit_navigation_action_is_user_gesture(action) &&
-               webkit_navigation_action_get_navigation_type(action) ==
-                   WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
+      return FALSE;
+    }
+    if (webkit_navigation_action_is_user_gesture(action) &&
+        webkit_navigation_action_get_navigation_type(action) ==
+            WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
+      // Decided once the watcher has said whether the link was the document's own.
       navigation->readerClicked_ = address;
+      auto* request = new LinkRequest{navigation, WEBKIT_POLICY_DECISION(g_object_ref(decision)),
+                                      std::string(address)};
+      webkit_web_view_evaluate_javascript(view, "__norlaTakeClickedLink()", -1, kNavigationWorld,
+                                          nullptr, navigation->cancellable_, &onLinkRead, request);
+      return TRUE;
     }
     return FALSE;
   }
@@ -252,6 +282,29 @@ gboolean Navigation::onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* d
   return TRUE;
 }
 
+// A link of the document that the reader clicked leaves the document before anything of the
+// document's view has changed; a link in one of its frames loads in its frame.
+void Navigation::onLinkRead(GObject* view, GAsyncResult* result, gpointer data) {
+  auto* request = static_cast<LinkRequest*>(data);
+  JSCValue* value =
+      webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+  bool documentLink = false;
+  if (value != nullptr && jsc_value_is_string(value)) {
+    char* href = jsc_value_to_string(value);
+    documentLink = request->address == href;
+    g_free(href);
+  }
+  if (value != nullptr) g_object_unref(value);
+  if (documentLink) {
+    webkit_policy_decision_ignore(request->decision);
+    request->navigation->leaveFor(request->address, true);
+  } else {
+    webkit_policy_decision_use(request->decision);
+  }
+  g_object_unref(request->decision);
+  delete request;
+}
+
 // A jump within the document (an in-page link) is a new place in its history: what lay ahead,
 // other places or pages away, is dropped as a browser drops it. The engine's own history keeps
 // no places of a page loaded from a string, and the page has moved by the time the jump is
@@ -264,7 +317,7 @@ void Navigation::jumped() {
   auto* request = new PlaceRequest{this, at_, generation_};
   ++at_;
   webkit_web_view_evaluate_javascript(document_, "__norlaPlaceBeforeJump()", -1, kNavigationWorld,
-                                      nullptr, nullptr, &onPlaceRead, request);
+                                      nullptr, cancellable_, &onPlaceRead, request);
 }
 
 } // namespace norla::platform

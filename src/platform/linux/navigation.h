@@ -53,11 +53,17 @@ private:
   void jumped();
   void moveTo(size_t to);
   static void onPlaceRead(GObject* view, GAsyncResult* result, gpointer data);
+  static void onLinkRead(GObject* view, GAsyncResult* result, gpointer data);
 
   // A place in the document: where the page was scrolled to.
   struct Place {
     double x = 0;
     double y = 0;
+  };
+  struct LinkRequest {
+    Navigation* navigation;
+    WebKitPolicyDecision* decision;
+    std::string address;
   };
   struct PlaceRequest {
     Navigation* navigation;
@@ -70,6 +76,8 @@ private:
   ViewMaker makeAwayView_;
   ViewDropped dropped_;
   WebKitWebView* away_ = nullptr;
+  // Ends the window's scripts still under way when the navigation goes.
+  GCancellable* cancellable_ = g_cancellable_new();
   bool awayShown_ = false;
   // The document's own load from a string is under way; any other load leaves the document.
   bool loadingDocument_ = false;
