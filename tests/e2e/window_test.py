@@ -26,6 +26,7 @@ import tempfile
 import threading
 import time
 import unittest
+import zlib
 
 from desktop_session import POLL_INTERVAL, WINDOW_TIMEOUT, Desktop, wait_for
 
@@ -907,9 +908,47 @@ document.addEventListener("selectionchange", () => {
                  LOAD_TIMEOUT)
         self.assertEqual(viewer.close(), 0)
 
-    def test_print_opens_the_print_dialog(self):
-        viewer = self.start(self.document("print.md", PROBE + "# Print\n"))
-        viewer.wait_loaded()
+    @staticmethod
+    def pdf_colours(path):
+        """The fill and stroke colours that a PDF file's content streams set, as #rrggbb."""
+        with open(path, "rb") as pdf:
+            data = pdf.read()
+        colours = set()
+        for stream in re.finditer(rb"stream\r?\n(.*?)\r?\nendstream", data, re.S):
+            try:
+                content = zlib.decompress(stream.group(1))
+            except zlib.error:
+                content = stream.group(1)
+            for colour in re.finditer(rb"([\d.]+) ([\d.]+) ([\d.]+) (?:rg|RG)\b", content):
+                colours.add("#%02x%02x%02x" % tuple(round(float(part) * 255)
+                                                     for part in colour.groups()))
+        return colours
+
+    def test_print_dialog_prints_the_light_palette(self):
+        portal = self.desktop.spawn([PORTAL, "--scheme", "1"], stdin=subprocess.PIPE,
+                                    stdout=subprocess.PIPE, text=True)
+        self.assertEqual(Desktop.read_line(portal.stdout, "the stand-in portal"), "ready")
+        # A second probe follows the body's class: green while dark, yellow without it.
+        watch = """<div id="palette" style="position:fixed;left:0;top:60px;width:40px;height:40px;
+background:#808080"></div>
+<script>
+const palette = () => { document.getElementById("palette").style.background =
+  document.body.classList.contains("dark") ? "#00ff00" : "#ffff00"; };
+addEventListener("load", () => {
+  palette();
+  new MutationObserver(palette).observe(document.body, {attributes: true});
+});
+</script>
+
+# Print
+
+Some text to print.
+"""
+        viewer = self.start(self.document("print.md", PROBE + watch))
+        self.assertTrue(viewer.wait_loaded())
+        viewer.wait_pixel(5, 75, (GREEN,), "the dark palette")
+
+        # Cancelled: the page is as it was, and its keys work.
         viewer.key("ctrl+p")
         dialog = wait_for("the print dialog", lambda: self.visible_window(viewer, "Print"),
                           LOAD_TIMEOUT)
@@ -917,27 +956,67 @@ document.addEventListener("selectionchange", () => {
                              "--clearmodifiers", "Escape"])
         wait_for("the print dialog to close",
                  lambda: self.visible_window(viewer, "Print") is None, LOAD_TIMEOUT)
-        # The page is as it was, and its keys work.
+        viewer.wait_pixel(5, 75, (GREEN,), "the dark palette after cancelling")
         viewer.key("ctrl+equal")
         self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
-        self.assertEqual(viewer.pixel(5, 5), BLUE)
+
+        # Printed to a file (the only printer here): light on paper, dark again on screen. The
+        # second probe is sampled where it lies at both zoom factors.
+        viewer.key("ctrl+p")
+        dialog = wait_for("the print dialog", lambda: self.visible_window(viewer, "Print"),
+                          LOAD_TIMEOUT)
+        viewer.wait_pixel(5, 75, (YELLOW,), "the light palette for printing")
+        self.desktop.output(["xdotool", "windowactivate", "--sync", dialog, "key",
+                             "--clearmodifiers", "Down", "space", "alt+p"])
+        pdf = os.path.join(self.desktop.root, "output.pdf")
+
+        def printed():
+            if not os.path.exists(pdf):
+                return False
+            with open(pdf, "rb") as out:
+                return out.read().rstrip().endswith(b"%%EOF")
+
+        wait_for("the printed file", printed, LOAD_TIMEOUT)
+        colours = self.pdf_colours(pdf)
+        self.assertIn("#ffffff", colours)
+        self.assertTrue({"#0d1117", "#e6edf3"}.isdisjoint(colours), colours)
+        viewer.wait_pixel(5, 75, (GREEN,), "the dark palette after printing")
+        self.assertEqual(viewer.pixel(890, 300), "#0D1117")
         self.assertEqual(viewer.close(), 0)
 
-    def test_first_paint_of_a_large_document_is_not_black(self):
+    def test_first_paint_of_a_large_document_shows_the_page_background(self):
         paragraph = "A paragraph of some length to fill the document with text. " * 8 + "\n\n"
         text = PROBE + "# Large\n\n" + paragraph * (5_000_000 // len(paragraph))
-        viewer = self.start(self.document("large.md", text))
-        viewer.wait_window()
-        # Screenshots from the window's first moments until the page has loaded.
-        shots = 0
-        while True:
-            colours = {viewer.pixel(x, y) for x, y in ((5, 5), (450, 300), (800, 900))}
-            shots += 1
-            self.assertNotIn("#000000", colours, f"a black window in screenshot {shots}")
-            if BLUE in colours:
-                break
-            self.assertLess(shots, 2000, "the page never loaded")
-        self.assertEqual(viewer.close(), 0)
+        large = self.document("large.md", text)
+        # Sampled in the page's side margins, which hold no text, and on the probe.
+        margins = ((890, 300), (10, 1000))
+        for palette, background, dark_system in (("light", "#FFFFFF", False),
+                                                 ("dark", "#0D1117", True)):
+            with self.subTest(palette):
+                if dark_system:
+                    portal = self.desktop.spawn([PORTAL, "--scheme", "1"],
+                                                stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                                text=True)
+                    self.assertEqual(Desktop.read_line(portal.stdout, "the stand-in portal"),
+                                     "ready")
+                viewer = self.start(large)
+                viewer.wait_window()
+                # Screenshots from the window's first moments until the page has loaded.
+                shots = 0
+                while True:
+                    shots += 1
+                    probe = viewer.pixel(5, 5)
+                    self.assertIn(probe, (background, RED, BLUE, GREEN),
+                                  f"screenshot {shots} before the page's first paint")
+                    for x, y in margins:
+                        self.assertEqual(viewer.pixel(x, y), background,
+                                         f"screenshot {shots} at ({x}, {y})")
+                    if probe in (BLUE, GREEN):
+                        break
+                print(f"\n{palette}: {shots} screenshots until the page loaded", file=sys.stderr)
+                self.assertEqual(viewer.close(), 0)
+                if dark_system:
+                    portal.terminate()
 
     def test_ctrl_w_and_ctrl_q_close_the_window(self):
         notes = self.document("notes.md", PROBE + "# Close\n")
