@@ -795,6 +795,9 @@ addEventListener("load", () => {
             > windows, LOAD_TIMEOUT)
         time.sleep(0.5)
         self.desktop.output(["xdotool", "key", key])
+        wait_for("the context menu to close", lambda: len(self.desktop.output(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(viewer.process.pid)]).split())
+            <= windows, LOAD_TIMEOUT)
 
     def test_back_and_forward_return_to_the_document(self):
         # The page away from the document is green all over.
@@ -857,6 +860,67 @@ addEventListener("load", () => {
         viewer.wait_pixel(5, 5, (YELLOW,), "the document after the error page")
         viewer.key("ctrl+minus")
         self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+        self.assertEqual(viewer.close(), 0)
+
+    def test_context_menu_copies_selects_all_and_copies_link_addresses(self):
+        # The page selects "Alpha" (again after each good paste) and tells through a second probe
+        # what was pasted into its text field, and through a third whether all is selected.
+        text = """<p id="alpha" style="position:fixed;left:100px;top:100px;font-size:40px;
+margin:0">Alpha</p>
+<a href="http://example.invalid/linked" style="position:fixed;left:100px;top:300px;
+font-size:40px">link</a>
+<textarea id="field" style="position:fixed;left:100px;top:500px;width:300px;height:100px">
+</textarea>
+<div id="pasted" style="position:fixed;left:0;top:60px;width:40px;height:40px;
+background:#808080"></div>
+<div id="all" style="position:fixed;left:0;top:120px;width:40px;height:40px;
+background:#808080"></div>
+<script>
+const selectAlpha = () => getSelection().selectAllChildren(document.getElementById("alpha"));
+const answers = {"Alpha": "#00ff00", "http://example.invalid/linked": "#0000ff"};
+addEventListener("load", () => {
+  selectAlpha();
+  const field = document.getElementById("field");
+  field.addEventListener("focus", () => {
+    document.getElementById("pasted").style.background = "#ffffff";
+  });
+  field.addEventListener("input", (event) => {
+    const colour = answers[event.target.value.trim()] || "#ff0000";
+    document.getElementById("pasted").style.background = colour;
+    if (colour === "#00ff00") {
+      field.blur();
+      selectAlpha();
+    }
+  });
+  document.addEventListener("selectionchange", () => {
+    const chosen = getSelection().toString();
+    document.getElementById("all").style.background =
+      chosen.includes("Alpha") && chosen.includes("Omega") ? "#ffff00" : "#808080";
+  });
+});
+</script>
+
+Omega, far from the top.
+"""
+        viewer = self.start(self.document("menu.md", PROBE + text))
+        viewer.wait_loaded()
+
+        def paste():
+            viewer.click(200, 550)
+            viewer.wait_pixel(5, 65, ("#FFFFFF",), "the text field's focus")
+            viewer.key("ctrl+a", "ctrl+v")
+
+        # Copy on the selection.
+        self.context_menu(viewer, 140, 125, "c")
+        paste()
+        viewer.wait_pixel(5, 65, (GREEN,), "the copied selection pasted")
+        # Select All on the selection.
+        self.context_menu(viewer, 140, 125, "a")
+        viewer.wait_pixel(5, 125, (YELLOW,), "everything selected")
+        # Copy Link Address on the link.
+        self.context_menu(viewer, 130, 330, "r")
+        paste()
+        viewer.wait_pixel(5, 65, (BLUE,), "the link address pasted")
         self.assertEqual(viewer.close(), 0)
 
     def test_find_in_page_steps_through_the_matches(self):

@@ -82,10 +82,24 @@ gboolean ContextMenu::onContextMenu(WebKitWebView*, WebKitContextMenu* menu,
                                     WebKitHitTestResult* hit, gpointer self) {
   auto* shaper = static_cast<ContextMenu*>(self);
   GList* items = g_list_copy(webkit_context_menu_get_items(menu));
-  for (GList* entry = items; entry != nullptr; entry = entry->next) {
+  int position = 0;
+  for (GList* entry = items; entry != nullptr; entry = entry->next, ++position) {
     auto* item = static_cast<WebKitContextMenuItem*>(entry->data);
-    if (dropped(webkit_context_menu_item_get_stock_action(item))) {
+    WebKitContextMenuAction action = webkit_context_menu_item_get_stock_action(item);
+    GAction* gaction = webkit_context_menu_item_get_gaction(item);
+    // The engine greys out items it cannot carry out here; an item that does nothing goes.
+    bool disabled = !webkit_context_menu_item_is_separator(item) && gaction != nullptr &&
+                    !g_action_get_enabled(gaction);
+    if (dropped(action) || disabled) {
       webkit_context_menu_remove(menu, item);
+      --position;
+    } else if (action == WEBKIT_CONTEXT_MENU_ACTION_COPY_LINK_TO_CLIPBOARD) {
+      // Named as other browsers name it.
+      webkit_context_menu_remove(menu, item);
+      webkit_context_menu_insert(
+          menu,
+          webkit_context_menu_item_new_from_stock_action_with_label(action, "Copy Link Add_ress"),
+          position);
     }
   }
   g_list_free(items);
