@@ -917,7 +917,10 @@ Omega, far from the top.
         # Select All on the selection.
         self.context_menu(viewer, 140, 125, "a")
         viewer.wait_pixel(5, 125, (YELLOW,), "everything selected")
-        # Copy Link Address on the link.
+        # Copy Link Address on the link, the selection cleared by a click beside the text first
+        # (a press on selected text could start dragging it).
+        viewer.click(600, 900)
+        viewer.wait_pixel(5, 125, (GREY,), "the selection cleared")
         self.context_menu(viewer, 130, 330, "r")
         paste()
         viewer.wait_pixel(5, 65, (BLUE,), "the link address pasted")

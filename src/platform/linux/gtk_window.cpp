@@ -240,7 +240,7 @@ public:
         [this] { goBack(); },
         [this] { goForward(); },
         [this] { findBar_->open(); },
-        [this] { printPage(navigation_->shownView(), window_); },
+        [this] { print(); },
     });
     contextMenu_->watch(view_);
 
@@ -270,6 +270,11 @@ public:
   GtkWebWindow& operator=(const GtkWebWindow&) = delete;
 
   ~GtkWebWindow() override {
+    if (!destroyed_) {
+      // The window goes below, after the parts its handlers use.
+      g_signal_handlers_disconnect_by_data(window_, this);
+      g_signal_handlers_disconnect_by_data(view_, this);
+    }
     themeWatch_.reset();
     for (Timer* timer : timers_) {
       g_source_remove(timer->source);
@@ -386,6 +391,10 @@ private:
 #endif
   }
 
+  void print() {
+    printPage(navigation_->shownView(), window_, navigation_->documentShown());
+  }
+
   void goBack() {
     if (findBar_->isOpen()) findBar_->close();
     navigation_->goBack();
@@ -413,7 +422,7 @@ private:
     } else if (ctrl && lower == GDK_KEY_f) {
       window->findBar_->open();
     } else if (ctrl && lower == GDK_KEY_p) {
-      printPage(window->navigation_->shownView(), window->window_);
+      window->print();
     } else if (alt && key == GDK_KEY_Left) {
       window->goBack();
     } else if (alt && key == GDK_KEY_Right) {

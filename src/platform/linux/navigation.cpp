@@ -13,10 +13,11 @@ constexpr std::string_view kDocumentAddress = "about:blank";
 // The script world of the window's own scripts, apart from the page's.
 constexpr const char* kNavigationWorld = "norla-navigation";
 
-// Moves the page to a place and answers where it was, as "x,y".
-std::string scrollScript(double x, double y) {
-  return "(() => { const here = scrollX + ',' + scrollY; scrollTo(" + std::to_string(x) + ", " +
-         std::to_string(y) + "); return here; })()";
+// Moves the page to a place and answers where it was, as "x,y" in whole pixels (whole numbers
+// read and write alike in every locale).
+std::string scrollScript(long long x, long long y) {
+  return "(() => { const here = Math.round(scrollX) + ',' + Math.round(scrollY); scrollTo(" +
+         std::to_string(x) + ", " + std::to_string(y) + "); return here; })()";
 }
 
 // Runs in the window's own script world of the document's top frame. It keeps where the page
@@ -26,7 +27,7 @@ std::string scrollScript(double x, double y) {
 constexpr const char* kDocumentWatcher = R"((() => {
   let place = "0,0";
   let link = null;
-  const keep = () => { place = scrollX + "," + scrollY; };
+  const keep = () => { place = Math.round(scrollX) + "," + Math.round(scrollY); };
   const topFrameTargets = ["", "_self", "_top", "_parent"];
   addEventListener("click", (event) => {
     keep();
@@ -131,9 +132,9 @@ void Navigation::onPlaceRead(GObject* view, GAsyncResult* result, gpointer data)
   if (value != nullptr && navigation->generation_ == request->generation &&
       request->index < navigation->places_.size() && jsc_value_is_string(value)) {
     char* text = jsc_value_to_string(value);
-    double x = 0;
-    double y = 0;
-    if (std::sscanf(text, "%lf,%lf", &x, &y) == 2) navigation->places_[request->index] = {x, y};
+    long long x = 0;
+    long long y = 0;
+    if (std::sscanf(text, "%lld,%lld", &x, &y) == 2) navigation->places_[request->index] = {x, y};
     g_free(text);
   }
   if (value != nullptr) g_object_unref(value);
@@ -241,8 +242,10 @@ gboolean Navigation::onDocumentLoadFailed(WebKitWebView*, WebKitLoadEvent, char*
   return TRUE;
 }
 
-// A link that asks for a new window opens in place when the reader clicked it; the window has no
-// second window to offer. Other new-window requests go to the engine, which opens nothing.
+// In the document's view: an in-page link is a jump, and a link the reader clicked waits for the
+// watcher to tell whether it leads the document away. In both views: a link that asks for a new
+// window opens in place when the reader clicked it, as the window has no second window to offer;
+// other new-window requests go to the engine, which opens nothing.
 gboolean Navigation::onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                     WebKitPolicyDecisionType type, gpointer self) {
   auto* navigation = static_cast<Navigation*>(self);

@@ -57,8 +57,8 @@ private:
 
   // A place in the document: where the page was scrolled to.
   struct Place {
-    double x = 0;
-    double y = 0;
+    long long x = 0;
+    long long y = 0;
   };
   struct LinkRequest {
     Navigation* navigation;
