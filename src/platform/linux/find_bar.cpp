@@ -79,6 +79,7 @@ void FindBar::open() {
     view_ = WEBKIT_WEB_VIEW(g_object_ref(view));
     WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
     g_signal_connect(finder, "found-text", G_CALLBACK(&onFound), this);
+    g_signal_connect(finder, "counted-matches", G_CALLBACK(&onCounted), this);
     g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(&onNotFound), this);
   }
   bool wasOpen = isOpen();
@@ -120,12 +121,15 @@ void FindBar::search() {
   webkit_web_view_evaluate_javascript(view_, "getSelection().removeAllRanges()", -1, kFindWorld,
                                       nullptr, nullptr, nullptr, nullptr);
   pending_ = 0;
+  // The engine's count after a step is no count of the page's matches; this one is. Counted
+  // first, as counting takes away the marks that the search puts on every match.
+  webkit_find_controller_count_matches(finder, text.c_str(), kFindOptions, kMostMatches);
   webkit_find_controller_search(finder, text.c_str(), kFindOptions, kMostMatches);
 }
 
 void FindBar::step(bool forward) {
   if (view_ == nullptr || !isOpen()) return;
-  if (total_ == 0) {
+  if (current_ == 0) {
     search();
     return;
   }
@@ -139,6 +143,7 @@ void FindBar::step(bool forward) {
 }
 
 void FindBar::showCount() {
+  if (total_ == 0 || current_ == 0) return;
   std::string text = std::to_string(current_) + " of " + std::to_string(total_);
   if (total_ >= kMostMatches) text += "+";
   gtk_label_set_text(GTK_LABEL(count_), text.c_str());
@@ -180,17 +185,24 @@ gboolean FindBar::onEntryKey(GtkEventControllerKey*, guint key, guint, GdkModifi
   return FALSE;
 }
 
-void FindBar::onFound(WebKitFindController*, guint count, gpointer self) {
+void FindBar::onFound(WebKitFindController*, guint, gpointer self) {
   auto* bar = static_cast<FindBar*>(self);
   if (!bar->isOpen()) return;
-  bar->total_ = count;
-  if (bar->pending_ == 0 || bar->current_ == 0) {
+  const unsigned total = bar->total_;
+  if (bar->pending_ == 0 || bar->current_ == 0 || total == 0) {
     bar->current_ = 1;
   } else if (bar->pending_ > 0) {
-    bar->current_ = bar->current_ % count + 1;
+    bar->current_ = bar->current_ % total + 1;
   } else {
-    bar->current_ = bar->current_ > 1 ? bar->current_ - 1 : count;
+    bar->current_ = bar->current_ > 1 ? bar->current_ - 1 : total;
   }
+  bar->showCount();
+}
+
+void FindBar::onCounted(WebKitFindController*, guint count, gpointer self) {
+  auto* bar = static_cast<FindBar*>(self);
+  if (!bar->isOpen() || count == 0) return;
+  bar->total_ = count;
   if (bar->current_ > count) bar->current_ = count;
   bar->showCount();
 }

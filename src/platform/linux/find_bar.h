@@ -39,7 +39,8 @@ private:
   static void onPreviousMatch(GtkSearchEntry*, gpointer self);
   static gboolean onEntryKey(GtkEventControllerKey*, guint key, guint, GdkModifierType state,
                              gpointer self);
-  static void onFound(WebKitFindController*, guint count, gpointer self);
+  static void onFound(WebKitFindController*, guint, gpointer self);
+  static void onCounted(WebKitFindController*, guint count, gpointer self);
   static void onNotFound(WebKitFindController*, gpointer self);
 
   std::function<WebKitWebView*()> shownView_;
