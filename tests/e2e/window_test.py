@@ -954,6 +954,7 @@ document.addEventListener("selectionchange", () => {
         self.desktop.output(["xdotool", "type", "--delay", "50", "needle"])
         first, second, third = RED, GREEN, BLUE
         viewer.wait_pixel(5, 65, (first,), "the first match")
+        self.screenshot(viewer, "find-bar.png")
         for keys, colour in [("Return", second), ("F3", third), ("ctrl+g", first),
                              ("shift+Return", third), ("shift+F3", second),
                              ("ctrl+shift+g", first)]:

@@ -259,7 +259,9 @@ public:
     themeWatch_ = watchLinuxDark([this](bool dark) {
       setDarkTitleBar(dark);
       dark_ = dark;
-      webkit_web_view_set_background_color(view_, dark ? &kDarkBackground : &kLightBackground);
+      for (WebKitWebView* view : {view_, navigation_->shownView()}) {
+        webkit_web_view_set_background_color(view, dark ? &kDarkBackground : &kLightBackground);
+      }
       paintBackground();
     });
 
