@@ -26,6 +26,7 @@ import tempfile
 import threading
 import time
 import unittest
+import zlib
 
 from desktop_session import POLL_INTERVAL, WINDOW_TIMEOUT, Desktop, wait_for
 
@@ -479,11 +480,14 @@ addEventListener("load", async () => {
         self.assertEqual(viewer.close(), 0)
 
     def test_page_functions_only_for_the_viewer_page(self):
+        # A channel that the page lacks altogether refuses as well.
         away = b"""<!doctype html><body><script>
+            const post = (name, message) =>
+              (async () => window.webkit.messageHandlers[name].postMessage(message))();
             const calls = [
               (async () => __norla_saveZoom(3))(),
-              window.webkit.messageHandlers.__norla_saveZoom.postMessage("[3]"),
-              window.webkit.messageHandlers.__norla_saveSize.postMessage("[1000,1000]"),
+              post("__norla_saveZoom", "[3]"),
+              post("__norla_saveSize", "[1000,1000]"),
             ];
             Promise.allSettled(calls).then(results => {
               const refused = results.every(r => r.status === "rejected");
@@ -779,6 +783,323 @@ addEventListener("load", () => {
         self.assertNotIn("/linked-fetch", server.paths())
         self.assertNotIn("/linked-beacon", server.paths())
         self.assertEqual(viewer.close(), 0)
+
+    def context_menu(self, viewer, x, y, key):
+        """Opens the context menu at (x, y) and picks the item with the mnemonic `key`."""
+        windows = len(self.desktop.output(["xdotool", "search", "--onlyvisible", "--pid",
+                                           str(viewer.process.pid)]).split())
+        self.desktop.output(["xdotool", "mousemove", "--window", viewer.window, str(x), str(y),
+                             "click", "3"])
+        wait_for("the context menu", lambda: len(self.desktop.output(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(viewer.process.pid)]).split())
+            > windows, LOAD_TIMEOUT)
+        time.sleep(0.5)
+        self.desktop.output(["xdotool", "key", key])
+        wait_for("the context menu to close", lambda: len(self.desktop.output(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(viewer.process.pid)]).split())
+            <= windows, LOAD_TIMEOUT)
+
+    def test_back_and_forward_return_to_the_document(self):
+        # The page away from the document is green all over.
+        away = b'<!doctype html><body style="background:#00ff00"></body>'
+        server = LoggingServer(self, pages={"/away.html": away})
+        # A grey band at the top of the document shows whether the page is scrolled.
+        links = (f'<div style="height:300px;background:#808080"></div>\n'
+                 f'<a href="#end" style="position:fixed;left:100px;top:400px;width:200px;'
+                 f'height:100px;background:#cccccc">down</a>\n'
+                 f'<a href="{server.origin}/away.html" style="position:fixed;left:100px;'
+                 f'top:600px;width:200px;height:100px;background:#cccccc">away</a>\n'
+                 f'<a href="other.md" style="position:fixed;left:100px;top:800px;width:200px;'
+                 f'height:100px;background:#cccccc">relative</a>\n\n'
+                 + "text\n\n" * 300 + '<p id="end">end</p>\n')
+        viewer = self.start(self.document("links.md", PROBE + links))
+        viewer.wait_loaded()
+        self.assertEqual(viewer.pixel(500, 200), GREY)
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+
+        # An in-page jump, then a link out of the document.
+        viewer.click(150, 450)
+        viewer.wait_pixel(5, 5, (YELLOW,), "the in-page jump")
+        self.assertNotEqual(viewer.pixel(500, 200), GREY, "the jump did not scroll")
+        # (The zoom of 1.1 scales the fixed links too.)
+        viewer.click(150, 690)
+        viewer.wait_pixel(5, 5, (GREEN,), "the page away")
+
+        # Back: the document as it was left, scrolled, and its page functions at the zoom it had.
+        viewer.key("alt+Left")
+        viewer.wait_pixel(5, 5, (YELLOW,), "the document again")
+        self.assertNotEqual(viewer.pixel(500, 200), GREY, "the document came back unscrolled")
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.2100000000000002}')
+
+        # The mouse's forward and back buttons, Alt+Right, and the context menu's Back.
+        steps = [
+            ("mouse button 9", lambda: viewer.desktop.output(
+                ["xdotool", "mousemove", "--window", viewer.window, "500", "500", "click", "9"]),
+             GREEN),
+            ("mouse button 8", lambda: viewer.desktop.output(
+                ["xdotool", "mousemove", "--window", viewer.window, "500", "500", "click", "8"]),
+             YELLOW),
+            ("Alt+Right", lambda: viewer.key("alt+Right"), GREEN),
+            ("the context menu's Back", lambda: self.context_menu(viewer, 500, 500, "b"), YELLOW),
+        ]
+        for name, act, colour in steps:
+            with self.subTest(name):
+                act()
+                viewer.wait_pixel(5, 5, (colour,), f"the page after {name}")
+
+        # Back from the in-page jump: the top of the document again.
+        viewer.key("alt+Left")
+        wait_for("the top of the document", lambda: viewer.pixel(500, 200) == GREY, LOAD_TIMEOUT)
+
+        # A relative link cannot be shown; its error page is left with Back like any page.
+        viewer.click(150, 980)
+        wait_for("the error page", lambda: viewer.pixel(5, 5) != YELLOW, LOAD_TIMEOUT)
+        viewer.key("alt+Left")
+        viewer.wait_pixel(5, 5, (YELLOW,), "the document after the error page")
+        viewer.key("ctrl+minus")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+        self.assertEqual(viewer.close(), 0)
+
+    def test_context_menu_copies_selects_all_and_copies_link_addresses(self):
+        # The page selects "Alpha" (again after each good paste) and tells through a second probe
+        # what was pasted into its text field, and through a third whether all is selected.
+        text = """<p id="alpha" style="position:fixed;left:100px;top:100px;font-size:40px;
+margin:0">Alpha</p>
+<a href="http://example.invalid/linked" style="position:fixed;left:100px;top:300px;
+font-size:40px">link</a>
+<textarea id="field" style="position:fixed;left:100px;top:500px;width:300px;height:100px">
+</textarea>
+<div id="pasted" style="position:fixed;left:0;top:60px;width:40px;height:40px;
+background:#808080"></div>
+<div id="all" style="position:fixed;left:0;top:120px;width:40px;height:40px;
+background:#808080"></div>
+<script>
+const selectAlpha = () => getSelection().selectAllChildren(document.getElementById("alpha"));
+const answers = {"Alpha": "#00ff00", "http://example.invalid/linked": "#0000ff"};
+addEventListener("load", () => {
+  selectAlpha();
+  const field = document.getElementById("field");
+  field.addEventListener("focus", () => {
+    document.getElementById("pasted").style.background = "#ffffff";
+  });
+  field.addEventListener("input", (event) => {
+    const colour = answers[event.target.value.trim()] || "#ff0000";
+    document.getElementById("pasted").style.background = colour;
+    if (colour === "#00ff00") {
+      field.blur();
+      selectAlpha();
+    }
+  });
+  document.addEventListener("selectionchange", () => {
+    const chosen = getSelection().toString();
+    document.getElementById("all").style.background =
+      chosen.includes("Alpha") && chosen.includes("Omega") ? "#ffff00" : "#808080";
+  });
+});
+</script>
+
+Omega, far from the top.
+"""
+        viewer = self.start(self.document("menu.md", PROBE + text))
+        viewer.wait_loaded()
+
+        def paste():
+            viewer.click(200, 550)
+            viewer.wait_pixel(5, 65, ("#FFFFFF",), "the text field's focus")
+            viewer.key("ctrl+a", "ctrl+v")
+
+        # Copy on the selection.
+        self.context_menu(viewer, 140, 125, "c")
+        paste()
+        viewer.wait_pixel(5, 65, (GREEN,), "the copied selection pasted")
+        # Select All on the selection.
+        self.context_menu(viewer, 140, 125, "a")
+        viewer.wait_pixel(5, 125, (YELLOW,), "everything selected")
+        # Copy Link Address on the link, the selection cleared by a click beside the text first
+        # (a press on selected text could start dragging it).
+        viewer.click(600, 900)
+        viewer.wait_pixel(5, 125, (GREY,), "the selection cleared")
+        self.context_menu(viewer, 130, 330, "r")
+        paste()
+        viewer.wait_pixel(5, 65, (BLUE,), "the link address pasted")
+        self.assertEqual(viewer.close(), 0)
+
+    def test_find_in_page_steps_through_the_matches(self):
+        # A second probe shows which of the three matches holds the page's selection.
+        text = """<div id="found" style="position:fixed;left:0;top:60px;width:40px;height:40px;
+background:#808080"></div>
+<script>
+document.addEventListener("selectionchange", () => {
+  const selection = getSelection();
+  const node = selection.rangeCount ? selection.anchorNode : null;
+  const holder = node && (node.nodeType === 1 ? node : node.parentElement);
+  const match = holder && holder.closest("[data-match]");
+  document.getElementById("found").style.background =
+    match && !selection.isCollapsed ? match.dataset.match : "#808080";
+});
+</script>
+
+<p data-match="#ff0000">The first needle.</p>
+<p data-match="#00ff00">A second Needle here.</p>
+<p data-match="#0000ff">And the NEEDLE that ends it.</p>
+"""
+        viewer = self.start(self.document("find.md", PROBE + text))
+        viewer.wait_loaded()
+        bar = (800, 20)  # under the find bar once it is open
+        page_colour = viewer.pixel(*bar)
+        viewer.key("ctrl+f")
+        wait_for("the find bar", lambda: viewer.pixel(*bar) != page_colour, LOAD_TIMEOUT)
+        self.desktop.output(["xdotool", "type", "--delay", "50", "needle"])
+        first, second, third = RED, GREEN, BLUE
+        viewer.wait_pixel(5, 65, (first,), "the first match")
+        self.screenshot(viewer, "find-bar.png")
+        for keys, colour in [("Return", second), ("F3", third), ("ctrl+g", first),
+                             ("shift+Return", third), ("shift+F3", second),
+                             ("ctrl+shift+g", first)]:
+            with self.subTest(keys):
+                viewer.key(keys)
+                viewer.wait_pixel(5, 65, (colour,), f"the match after {keys}")
+        # A word the page lacks selects nothing.
+        self.desktop.output(["xdotool", "type", "--delay", "50", "xyz"])
+        viewer.wait_pixel(5, 65, (GREY,), "no match")
+        # Esc closes the bar and the keys go to the page again.
+        viewer.key("Escape")
+        wait_for("the find bar to close", lambda: viewer.pixel(*bar) == page_colour,
+                 LOAD_TIMEOUT)
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+        # The context menu's Find… opens the bar again.
+        self.context_menu(viewer, 500, 500, "i")
+        wait_for("the find bar from the menu", lambda: viewer.pixel(*bar) != page_colour,
+                 LOAD_TIMEOUT)
+        self.assertEqual(viewer.close(), 0)
+
+    @staticmethod
+    def pdf_colours(path):
+        """The fill and stroke colours that a PDF file's content streams set, as #rrggbb."""
+        with open(path, "rb") as pdf:
+            data = pdf.read()
+        colours = set()
+        for stream in re.finditer(rb"stream\r?\n(.*?)\r?\nendstream", data, re.S):
+            try:
+                content = zlib.decompress(stream.group(1))
+            except zlib.error:
+                content = stream.group(1)
+            for colour in re.finditer(rb"([\d.]+) ([\d.]+) ([\d.]+) (?:rg|RG)\b", content):
+                colours.add("#%02x%02x%02x" % tuple(round(float(part) * 255)
+                                                     for part in colour.groups()))
+        return colours
+
+    def test_print_dialog_prints_the_light_palette(self):
+        portal = self.desktop.spawn([PORTAL, "--scheme", "1"], stdin=subprocess.PIPE,
+                                    stdout=subprocess.PIPE, text=True)
+        self.assertEqual(Desktop.read_line(portal.stdout, "the stand-in portal"), "ready")
+        # A second probe follows the body's class: green while dark, yellow without it.
+        watch = """<div id="palette" style="position:fixed;left:0;top:60px;width:40px;height:40px;
+background:#808080"></div>
+<script>
+const palette = () => { document.getElementById("palette").style.background =
+  document.body.classList.contains("dark") ? "#00ff00" : "#ffff00"; };
+addEventListener("load", () => {
+  palette();
+  new MutationObserver(palette).observe(document.body, {attributes: true});
+});
+</script>
+
+# Print
+
+Some text to print.
+"""
+        viewer = self.start(self.document("print.md", PROBE + watch))
+        self.assertTrue(viewer.wait_loaded())
+        viewer.wait_pixel(5, 75, (GREEN,), "the dark palette")
+
+        # Cancelled: the page is as it was, and its keys work.
+        viewer.key("ctrl+p")
+        dialog = wait_for("the print dialog", lambda: self.visible_window(viewer, "Print"),
+                          LOAD_TIMEOUT)
+        self.desktop.output(["xdotool", "windowactivate", "--sync", dialog, "key",
+                             "--clearmodifiers", "Escape"])
+        wait_for("the print dialog to close",
+                 lambda: self.visible_window(viewer, "Print") is None, LOAD_TIMEOUT)
+        viewer.wait_pixel(5, 75, (GREEN,), "the dark palette after cancelling")
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+
+        # Printed to a file (the only printer here): light on paper, dark again on screen. The
+        # second probe is sampled where it lies at both zoom factors.
+        viewer.key("ctrl+p")
+        dialog = wait_for("the print dialog", lambda: self.visible_window(viewer, "Print"),
+                          LOAD_TIMEOUT)
+        viewer.wait_pixel(5, 75, (YELLOW,), "the light palette for printing")
+        self.desktop.output(["xdotool", "windowactivate", "--sync", dialog, "key",
+                             "--clearmodifiers", "Down", "space", "alt+p"])
+        pdf = os.path.join(self.desktop.root, "output.pdf")
+
+        def printed():
+            if not os.path.exists(pdf):
+                return False
+            with open(pdf, "rb") as out:
+                return out.read().rstrip().endswith(b"%%EOF")
+
+        wait_for("the printed file", printed, LOAD_TIMEOUT)
+        colours = self.pdf_colours(pdf)
+        self.assertIn("#ffffff", colours)
+        self.assertTrue({"#0d1117", "#e6edf3"}.isdisjoint(colours), colours)
+        viewer.wait_pixel(5, 75, (GREEN,), "the dark palette after printing")
+        self.assertEqual(viewer.pixel(890, 300), "#0D1117")
+        self.assertEqual(viewer.close(), 0)
+
+    def test_first_paint_of_a_large_document_shows_the_page_background(self):
+        paragraph = "A paragraph of some length to fill the document with text. " * 8 + "\n\n"
+        text = PROBE + "# Large\n\n" + paragraph * (5_000_000 // len(paragraph))
+        large = self.document("large.md", text)
+        # Sampled in the page's side margins, which hold no text, and on the probe.
+        margins = ((890, 300), (10, 1000))
+        for palette, background, dark_system in (("light", "#FFFFFF", False),
+                                                 ("dark", "#0D1117", True)):
+            with self.subTest(palette):
+                if dark_system:
+                    portal = self.desktop.spawn([PORTAL, "--scheme", "1"],
+                                                stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                                text=True)
+                    self.assertEqual(Desktop.read_line(portal.stdout, "the stand-in portal"),
+                                     "ready")
+                viewer = self.start(large)
+                viewer.wait_window()
+                # Screenshots from the window's first moments until the page has loaded.
+                shots = 0
+                while True:
+                    shots += 1
+                    probe = viewer.pixel(5, 5)
+                    self.assertIn(probe, (background, RED, BLUE, GREEN),
+                                  f"screenshot {shots} before the page's first paint")
+                    for x, y in margins:
+                        self.assertEqual(viewer.pixel(x, y), background,
+                                         f"screenshot {shots} at ({x}, {y})")
+                    if probe in (BLUE, GREEN):
+                        break
+                print(f"\n{palette}: {shots} screenshots until the page loaded", file=sys.stderr)
+                self.assertEqual(viewer.close(), 0)
+                if dark_system:
+                    portal.terminate()
+
+    def test_ctrl_w_and_ctrl_q_close_the_window(self):
+        notes = self.document("notes.md", PROBE + "# Close\n")
+        for keys in ("ctrl+w", "ctrl+q"):
+            with self.subTest(keys):
+                viewer = self.start(notes)
+                viewer.wait_loaded()
+                viewer.key(keys)
+                try:
+                    status = viewer.process.wait(timeout=WINDOW_TIMEOUT)
+                except subprocess.TimeoutExpired:
+                    raise AssertionError(f"{keys} left the window open")
+                self.assertEqual(status, 0)
+                self.assertNotIn("-CRITICAL **", viewer.output_so_far())
+                self.assertIsNone(self.read_settings())
 
     @staticmethod
     def handler_serving(body):

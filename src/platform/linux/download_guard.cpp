@@ -47,11 +47,10 @@ struct SaveQuestion {
 class WebDownloadGuard final : public DownloadGuard {
 public:
   WebDownloadGuard(WebKitWebView* view, GtkWindow* parent)
-      : view_(view), parent_(parent),
+      : parent_(parent),
         session_(WEBKIT_NETWORK_SESSION(g_object_ref(webkit_web_view_get_network_session(view)))),
         menuAction_(g_simple_action_new("download", G_VARIANT_TYPE_STRING)) {
-    g_signal_connect(view_, "decide-policy", G_CALLBACK(&onDecidePolicy), this);
-    g_signal_connect(view_, "context-menu", G_CALLBACK(&onContextMenu), this);
+    watchToo(view);
     g_signal_connect(session_, "download-started", G_CALLBACK(&onDownloadStarted), this);
     g_signal_connect(menuAction_, "activate", G_CALLBACK(&onMenuDownload), this);
   }
@@ -59,8 +58,30 @@ public:
   WebDownloadGuard(const WebDownloadGuard&) = delete;
   WebDownloadGuard& operator=(const WebDownloadGuard&) = delete;
 
+  void watchToo(WebKitWebView* view) override {
+    views_.insert(view);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(&onDecidePolicy), this);
+    g_signal_connect(view, "context-menu", G_CALLBACK(&onContextMenu), this);
+    g_signal_connect(view, "load-changed", G_CALLBACK(&onLoadChanged), this);
+  }
+
+  // A vouched load ends its vouching once its page arrives or it ends (as a download, too).
+  static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+    if (event == WEBKIT_LOAD_COMMITTED || event == WEBKIT_LOAD_FINISHED) {
+      static_cast<WebDownloadGuard*>(self)->vouched_.erase(view);
+    }
+  }
+
+  void vouchFor(WebKitWebView* view) override { vouched_.insert(view); }
+
+  void forget(WebKitWebView* view) override {
+    vouched_.erase(view);
+    if (views_.erase(view) != 0) g_signal_handlers_disconnect_by_data(view, this);
+    if (menuView_ == view) menuView_ = nullptr;
+  }
+
   ~WebDownloadGuard() override {
-    g_signal_handlers_disconnect_by_data(view_, this);
+    for (WebKitWebView* view : views_) g_signal_handlers_disconnect_by_data(view, this);
     g_signal_handlers_disconnect_by_data(session_, this);
     g_signal_handlers_disconnect_by_data(menuAction_, this);
     // Downloads that still wait for the reader's answer end with the window.
@@ -97,28 +118,31 @@ private:
   // A link that the reader clicked may turn out to be a download: its address is remembered. A
   // script's navigation, a refresh, a frame's load or a synthetic click without the reader's
   // gesture is not remembered. The engine goes on deciding as usual.
-  static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+  static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self) {
+    auto* guard = static_cast<WebDownloadGuard*>(self);
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
         type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
       return FALSE;
     }
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    if (webkit_navigation_action_is_user_gesture(action) &&
-        webkit_navigation_action_get_navigation_type(action) ==
-            WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
-      static_cast<WebDownloadGuard*>(self)->remember(
-          webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+    bool vouched =
+        type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && guard->vouched_.count(view) != 0;
+    if (vouched || (webkit_navigation_action_is_user_gesture(action) &&
+                    webkit_navigation_action_get_navigation_type(action) ==
+                        WEBKIT_NAVIGATION_TYPE_LINK_CLICKED)) {
+      guard->remember(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
     }
     return FALSE;
   }
 
   // The engine's own download items save without asking; they are replaced by items that start
   // the same download as the reader's.
-  static gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, WebKitHitTestResult* hit,
-                                gpointer self) {
+  static gboolean onContextMenu(WebKitWebView* view, WebKitContextMenu* menu,
+                                WebKitHitTestResult* hit, gpointer self) {
     auto* guard = static_cast<WebDownloadGuard*>(self);
+    guard->menuView_ = view;
     GList* items = g_list_copy(webkit_context_menu_get_items(menu));
     int position = 0;
     for (GList* entry = items; entry != nullptr; entry = entry->next, ++position) {
@@ -145,8 +169,9 @@ private:
   static void onMenuDownload(GSimpleAction*, GVariant* address, gpointer self) {
     auto* guard = static_cast<WebDownloadGuard*>(self);
     const char* uri = g_variant_get_string(address, nullptr);
+    if (guard->menuView_ == nullptr) return;
     guard->remember(uri);
-    WebKitDownload* download = webkit_web_view_download_uri(guard->view_, uri);
+    WebKitDownload* download = webkit_web_view_download_uri(guard->menuView_, uri);
     if (download != nullptr) g_object_unref(download);
   }
 
@@ -155,8 +180,8 @@ private:
   static void onDownloadStarted(WebKitNetworkSession*, WebKitDownload* download, gpointer self) {
     auto* guard = static_cast<WebDownloadGuard*>(self);
     const char* address = webkit_uri_request_get_uri(webkit_download_get_request(download));
-    bool reader =
-        webkit_download_get_web_view(download) == guard->view_ && guard->takeRequest(address);
+    bool reader = guard->views_.count(webkit_download_get_web_view(download)) != 0 &&
+                  guard->takeRequest(address);
     g_object_set_data(G_OBJECT(download), kReaderKey, GINT_TO_POINTER(reader ? 1 : 0));
     // Asked again when the destination is due, so that no download gets one without the reader.
     guard->downloads_.insert(WEBKIT_DOWNLOAD(g_object_ref(download)));
@@ -235,7 +260,10 @@ private:
     delete question;
   }
 
-  WebKitWebView* view_;
+  std::set<WebKitWebView*> views_;
+  std::set<WebKitWebView*> vouched_;
+  // The view whose context menu was opened last: its download items start their download there.
+  WebKitWebView* menuView_ = nullptr;
   GtkWindow* parent_;
   WebKitNetworkSession* session_;
   GSimpleAction* menuAction_;

@@ -16,6 +16,12 @@ public:
   // outlive the guard.
   static std::unique_ptr<DownloadGuard> watch(WebKitWebView* view, GtkWindow* parent);
   virtual ~DownloadGuard() = default;
+  // Watches one more view of the same network session, until it is forgotten.
+  virtual void watchToo(WebKitWebView* view) = 0;
+  virtual void forget(WebKitWebView* view) = 0;
+  // The next load of `view`, redirects included, is the reader's own: the window moved a link the
+  // reader clicked elsewhere into it.
+  virtual void vouchFor(WebKitWebView* view) = 0;
 };
 
 } // namespace norla::platform

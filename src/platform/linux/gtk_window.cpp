@@ -1,7 +1,12 @@
 // The Linux window: a GTK 4 toplevel filled by a WebKitGTK 6.0 web view, with page functions
 // carried over the engine's script-message channel. Sizes are in GTK's logical pixels; the window
-// is shown when the event loop starts, already at its size and with its page loading.
+// is shown when the event loop starts, already at its size and with its page loading. The window
+// gives the reader the keys of a browser window: find, print, back and forward, close.
+#include "platform/linux/context_menu.h"
 #include "platform/linux/download_guard.h"
+#include "platform/linux/find_bar.h"
+#include "platform/linux/navigation.h"
+#include "platform/linux/printing.h"
 #include "platform/linux/system_theme.h"
 #include "platform/window.h"
 
@@ -11,6 +16,9 @@
 #include <exception>
 #include <functional>
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/x11/gdkx.h>
+#endif
 #include <list>
 #include <memory>
 #include <random>
@@ -31,6 +39,10 @@ constexpr int kInitialHeight = 480;
 // X11 carries window sides in 16 bits; a stored size beyond that is held at the limit (the window
 // manager then fits the window to the screen).
 constexpr int kLargestSide = 32767;
+
+// The page's own background in each palette: the view shows it before the page first paints.
+constexpr GdkRGBA kLightBackground = {1.0F, 1.0F, 1.0F, 1.0F};                     // #ffffff
+constexpr GdkRGBA kDarkBackground = {13 / 255.0F, 17 / 255.0F, 23 / 255.0F, 1.0F}; // #0d1117
 
 // The address the engine gives a page loaded from a string without a base address.
 constexpr std::string_view kOwnPageAddress = "about:blank";
@@ -175,33 +187,83 @@ struct Binding {
 
 class GtkWebWindow final : public Window {
 public:
-  explicit GtkWebWindow(bool devTools) {
-    WebKitNetworkSession* session = webkit_network_session_new_ephemeral();
-    content_ = webkit_user_content_manager_new();
-    WebKitSettings* settings = webkit_settings_new();
-    webkit_settings_set_enable_developer_extras(settings, devTools ? TRUE : FALSE);
-    view_ = WEBKIT_WEB_VIEW(g_object_new(
-        WEBKIT_TYPE_WEB_VIEW, "network-session", session, "user-content-manager", content_,
-        "settings", settings, "default-content-security-policy", kContentSecurityPolicy, nullptr));
-    g_object_unref(settings);
-    g_object_unref(session);
-    // The window disposes of its child before it announces its own end; this reference keeps the
-    // view valid until the destructor.
-    g_object_ref_sink(view_);
+  explicit GtkWebWindow(bool devTools)
+      : session_(webkit_network_session_new_ephemeral()), settings_(webkit_settings_new()),
+        content_(webkit_user_content_manager_new()), dark_(isLinuxDark()) {
+    webkit_settings_set_enable_developer_extras(settings_, devTools ? TRUE : FALSE);
+    view_ = makeView(content_);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&onEngineEnded), this);
 
-    // GTK owns the toplevel; the destroy handler tells when it is gone.
+    // GTK owns the toplevel; the destroy handler tells when it is gone. The document's view and
+    // the view of pages away from it take turns in the stack; the find bar lies over both.
     window_ = GTK_WINDOW(gtk_window_new());
     gtk_window_set_title(window_, "");
     gtk_window_set_default_size(window_, kInitialWidth, kInitialHeight);
-    gtk_window_set_child(window_, GTK_WIDGET(view_));
+    stack_ = GTK_STACK(g_object_ref_sink(gtk_stack_new()));
+    gtk_stack_add_child(stack_, GTK_WIDGET(view_));
+    GtkWidget* overlay = gtk_overlay_new();
+    gtk_overlay_set_child(GTK_OVERLAY(overlay), GTK_WIDGET(stack_));
+    gtk_window_set_child(window_, overlay);
     g_signal_connect(window_, "destroy", G_CALLBACK(&onDestroyed), this);
+    g_signal_connect(window_, "realize", G_CALLBACK(&onRealized), this);
+    gtk_widget_add_css_class(GTK_WIDGET(window_), "norla-page");
+    gtk_style_context_add_provider_for_display(gdk_display_get_default(),
+                                               GTK_STYLE_PROVIDER(background_),
+                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    paintBackground();
     g_signal_connect(window_, "notify::is-active", G_CALLBACK(&onActiveChanged), this);
 
     downloads_ = DownloadGuard::watch(view_, window_);
+    navigation_ = std::make_unique<Navigation>(
+        view_, stack_,
+        [this](bool readerAsked) {
+          // Pages away from the document get no page functions: a content manager of their own.
+          WebKitUserContentManager* content = webkit_user_content_manager_new();
+          WebKitWebView* away = makeView(content);
+          g_object_unref(content);
+          downloads_->watchToo(away);
+          if (readerAsked) downloads_->vouchFor(away);
+          contextMenu_->watch(away);
+          return away;
+        },
+        [this](WebKitWebView* away) {
+          // After the window has gone, its widgets have gone too.
+          if (!destroyed_ && findBar_->isOpen()) findBar_->close();
+          downloads_->forget(away);
+          contextMenu_->forget(away);
+        });
+    findBar_ = std::make_unique<FindBar>(GTK_OVERLAY(overlay),
+                                         [this] { return navigation_->shownView(); });
+    contextMenu_ = std::make_unique<ContextMenu>(ContextMenuActions{
+        [this] { return navigation_->canGoBack(); },
+        [this] { return navigation_->canGoForward(); },
+        [this] { goBack(); },
+        [this] { goForward(); },
+        [this] { findBar_->open(); },
+        [this] { print(); },
+    });
+    contextMenu_->watch(view_);
 
-    setDarkTitleBar(isLinuxDark());
-    themeWatch_ = watchLinuxDark([](bool dark) { setDarkTitleBar(dark); });
+    GtkEventController* keys = gtk_event_controller_key_new();
+    gtk_event_controller_set_propagation_phase(keys, GTK_PHASE_CAPTURE);
+    g_signal_connect(keys, "key-pressed", G_CALLBACK(&onKey), this);
+    gtk_widget_add_controller(GTK_WIDGET(window_), keys);
+    // The mouse's back and forward buttons (8 and 9).
+    GtkGesture* buttons = gtk_gesture_click_new();
+    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(buttons), 0);
+    gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(buttons), GTK_PHASE_CAPTURE);
+    g_signal_connect(buttons, "pressed", G_CALLBACK(&onButton), this);
+    gtk_widget_add_controller(GTK_WIDGET(window_), GTK_EVENT_CONTROLLER(buttons));
+
+    setDarkTitleBar(dark_);
+    themeWatch_ = watchLinuxDark([this](bool dark) {
+      setDarkTitleBar(dark);
+      dark_ = dark;
+      for (WebKitWebView* view : {view_, navigation_->shownView()}) {
+        webkit_web_view_set_background_color(view, dark ? &kDarkBackground : &kLightBackground);
+      }
+      paintBackground();
+    });
 
     loop_ = g_main_loop_new(nullptr, FALSE);
   }
@@ -210,15 +272,29 @@ public:
   GtkWebWindow& operator=(const GtkWebWindow&) = delete;
 
   ~GtkWebWindow() override {
+    if (!destroyed_) {
+      // The window goes below, after the parts its handlers use.
+      g_signal_handlers_disconnect_by_data(window_, this);
+      g_signal_handlers_disconnect_by_data(view_, this);
+    }
     themeWatch_.reset();
     for (Timer* timer : timers_) {
       g_source_remove(timer->source);
       delete timer;
     }
+    navigation_.reset();
+    findBar_.reset();
+    contextMenu_.reset();
     downloads_.reset();
     if (!destroyed_) gtk_window_destroy(window_);
+    g_object_unref(stack_);
     g_object_unref(view_);
     g_object_unref(content_);
+    g_object_unref(settings_);
+    g_object_unref(session_);
+    gtk_style_context_remove_provider_for_display(gdk_display_get_default(),
+                                                  GTK_STYLE_PROVIDER(background_));
+    g_object_unref(background_);
     g_main_loop_unref(loop_);
   }
 
@@ -257,7 +333,7 @@ public:
   // address the engine gives the page the address about:blank.
   void setPage(std::string_view html) override {
     GBytes* bytes = g_bytes_new(html.data(), html.size());
-    webkit_web_view_load_bytes(view_, bytes, "text/html", "UTF-8", nullptr);
+    navigation_->showDocument(bytes);
     g_bytes_unref(bytes);
   }
 
@@ -282,6 +358,110 @@ private:
     std::function<void()> task;
     guint source;
   };
+
+  // A web view of the window's session and settings, under the window's content security policy,
+  // showing the page's background until the page paints; the caller owns the reference.
+  WebKitWebView* makeView(WebKitUserContentManager* content) {
+    auto* view = WEBKIT_WEB_VIEW(g_object_new(
+        WEBKIT_TYPE_WEB_VIEW, "network-session", session_, "user-content-manager", content,
+        "settings", settings_, "default-content-security-policy", kContentSecurityPolicy, nullptr));
+    g_object_ref_sink(view);
+    webkit_web_view_set_background_color(view, dark_ ? &kDarkBackground : &kLightBackground);
+    return view;
+  }
+
+  // Until the page paints, the window shows the page's background: the view draws nothing
+  // before its first frame, and the window's own theme colour would show through.
+  void paintBackground() {
+    const char* css = dark_ ? "window.norla-page { background-color: #0d1117; }"
+                            : "window.norla-page { background-color: #ffffff; }";
+    gtk_css_provider_load_from_data(background_, css, -1);
+  }
+
+  // Before GTK's first frame the X server shows the window's own background, black unless set.
+  static void onRealized(GtkWidget* widget, gpointer self) {
+#ifdef GDK_WINDOWING_X11
+    auto* window = static_cast<GtkWebWindow*>(self);
+    GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(widget));
+    if (surface == nullptr || !GDK_IS_X11_SURFACE(surface)) return;
+    Display* display = GDK_SURFACE_XDISPLAY(surface);
+    XSetWindowBackground(display, gdk_x11_surface_get_xid(surface),
+                         window->dark_ ? 0x0d1117UL : 0xffffffUL);
+#else
+    (void)widget;
+    (void)self;
+#endif
+  }
+
+  void print() {
+    printPage(navigation_->shownView(), window_, navigation_->documentShown());
+  }
+
+  void goBack() {
+    if (findBar_->isOpen()) findBar_->close();
+    navigation_->goBack();
+  }
+
+  void goForward() {
+    if (findBar_->isOpen()) findBar_->close();
+    navigation_->goForward();
+  }
+
+  // The window's own keys come before the page's: close, find, print, back and forward. The
+  // page's keys (zoom among them) pass untouched.
+  static gboolean onKey(GtkEventControllerKey*, guint key, guint, GdkModifierType state,
+                        gpointer self) {
+    auto* window = static_cast<GtkWebWindow*>(self);
+    constexpr auto kModifiers = static_cast<GdkModifierType>(
+        GDK_CONTROL_MASK | GDK_ALT_MASK | GDK_SHIFT_MASK | GDK_SUPER_MASK | GDK_META_MASK);
+    const auto modifiers = static_cast<GdkModifierType>(state & kModifiers);
+    const guint lower = gdk_keyval_to_lower(key);
+    const bool ctrl = modifiers == GDK_CONTROL_MASK;
+    const bool ctrlShift = modifiers == (GDK_CONTROL_MASK | GDK_SHIFT_MASK);
+    const bool alt = modifiers == GDK_ALT_MASK;
+    if (ctrl && (lower == GDK_KEY_w || lower == GDK_KEY_q)) {
+      gtk_window_close(window->window_);
+    } else if (ctrl && lower == GDK_KEY_f) {
+      window->findBar_->open();
+    } else if (ctrl && lower == GDK_KEY_p) {
+      window->print();
+    } else if (alt && key == GDK_KEY_Left) {
+      window->goBack();
+    } else if (alt && key == GDK_KEY_Right) {
+      window->goForward();
+    } else if ((modifiers == 0 && key == GDK_KEY_F3) || (ctrl && lower == GDK_KEY_g)) {
+      if (window->findBar_->isOpen()) {
+        window->findBar_->next();
+      } else {
+        window->findBar_->open();
+      }
+    } else if ((modifiers == GDK_SHIFT_MASK && key == GDK_KEY_F3) ||
+               (ctrlShift && lower == GDK_KEY_g)) {
+      if (window->findBar_->isOpen()) {
+        window->findBar_->previous();
+      } else {
+        window->findBar_->open();
+      }
+    } else {
+      return FALSE;
+    }
+    return TRUE;
+  }
+
+  static void onButton(GtkGestureClick* gesture, int, double, double, gpointer self) {
+    auto* window = static_cast<GtkWebWindow*>(self);
+    guint button = gtk_gesture_single_get_current_button(GTK_GESTURE_SINGLE(gesture));
+    if (button != 8 && button != 9) {
+      gtk_gesture_set_state(GTK_GESTURE(gesture), GTK_EVENT_SEQUENCE_DENIED);
+      return;
+    }
+    gtk_gesture_set_state(GTK_GESTURE(gesture), GTK_EVENT_SEQUENCE_CLAIMED);
+    if (button == 8) {
+      window->goBack();
+    } else {
+      window->goForward();
+    }
+  }
 
   static gboolean onTimer(gpointer data) {
     auto* timer = static_cast<Timer*>(data);
@@ -309,7 +489,9 @@ private:
   // shortcuts work without a click.
   static void onActiveChanged(GObject*, GParamSpec*, gpointer self) {
     auto* window = static_cast<GtkWebWindow*>(self);
-    if (gtk_window_is_active(window->window_)) gtk_widget_grab_focus(GTK_WIDGET(window->view_));
+    if (gtk_window_is_active(window->window_) && !window->findBar_->isOpen()) {
+      gtk_widget_grab_focus(GTK_WIDGET(window->navigation_->shownView()));
+    }
   }
 
   static void onEngineEnded(WebKitWebView*, WebKitWebProcessTerminationReason reason,
@@ -368,9 +550,15 @@ private:
     return TRUE;
   }
 
+  WebKitNetworkSession* session_;
+  WebKitSettings* settings_;
+  WebKitUserContentManager* content_;
+  bool dark_;
+  GtkCssProvider* background_ = gtk_css_provider_new();
   GtkWindow* window_ = nullptr;
+  // The document's view.
   WebKitWebView* view_ = nullptr;
-  WebKitUserContentManager* content_ = nullptr;
+  GtkStack* stack_ = nullptr;
   GMainLoop* loop_ = nullptr;
   // A list, so that the addresses handed to the signal handlers stay put.
   std::list<Binding> bindings_;
@@ -379,6 +567,9 @@ private:
   std::set<Timer*> timers_;
   ThemeWatchHandle themeWatch_;
   std::unique_ptr<DownloadGuard> downloads_;
+  std::unique_ptr<ContextMenu> contextMenu_;
+  std::unique_ptr<FindBar> findBar_;
+  std::unique_ptr<Navigation> navigation_;
   bool destroyed_ = false;
   std::optional<std::string> engineFailure_;
 };
