@@ -190,7 +190,7 @@ public:
     if (FAILED(started)) {
       environmentState->outcome = started;
     } else if (!waitFor([&] { return environmentState->outcome != E_PENDING; })) {
-      return closedEarly();
+      return std::nullopt; // closed by the reader first: run() returns at once
     }
     if (FAILED(environmentState->outcome)) {
       HRESULT outcome = environmentState->outcome;
@@ -220,7 +220,7 @@ public:
     if (FAILED(started)) {
       controllerState->outcome = started;
     } else if (!waitFor([&] { return controllerState->outcome != E_PENDING; })) {
-      return closedEarly();
+      return std::nullopt; // closed by the reader first: run() returns at once
     }
     if (FAILED(controllerState->outcome)) {
       return "the WebView2 controller could not be created: " +
@@ -255,7 +255,7 @@ public:
   }
 
   void setTitle(std::string_view title) override {
-    if (window_ != nullptr) SetWindowTextW(window_, widen(title).c_str());
+    if (window_ != nullptr && !closed_) SetWindowTextW(window_, widen(title).c_str());
   }
 
   void setSize(int width, int height, SizeHint hint) override {
@@ -287,19 +287,17 @@ public:
     std::wstring script = widen(pageBridgeScript(names, ownAddress_, callSecret_, replyFunction_));
     // The page is loaded once the script is in place for it, so that its functions exist before
     // the page's own scripts run.
-    auto* scriptAdded =
-        ComHandler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
-                   kIidAddScriptCompleted, HRESULT, LPCWSTR>::make([this,
-                                                                    page = std::move(page)](
-                                                                       HRESULT, LPCWSTR) {
-          if (!webView_) return S_OK;
-          if (ownAddress_ == kLargePageAddress) {
-            webView_->Navigate(widen(kLargePageAddress).c_str());
-          } else {
-            webView_->NavigateToString(page.c_str());
-          }
-          return S_OK;
-        });
+    auto navigate = [this, page = std::move(page)](HRESULT, LPCWSTR) {
+      if (!webView_) return S_OK;
+      if (ownAddress_ == kLargePageAddress) {
+        webView_->Navigate(widen(kLargePageAddress).c_str());
+      } else {
+        webView_->NavigateToString(page.c_str());
+      }
+      return S_OK;
+    };
+    auto* scriptAdded = ComHandler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
+                                   kIidAddScriptCompleted, HRESULT, LPCWSTR>::make(navigate);
     if (FAILED(webView_->AddScriptToExecuteOnDocumentCreated(script.c_str(), scriptAdded))) {
       scriptAdded->Invoke(E_FAIL, nullptr);
     }
@@ -320,6 +318,9 @@ public:
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
+    // The quit message that the window's end posted has done its work; left in the queue it
+    // would close the message box that reports an engine failure at once.
+    PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     return engineFailure_;
   }
 
@@ -405,10 +406,6 @@ private:
     return true;
   }
 
-  std::optional<std::string> closedEarly() const {
-    return std::string("the window was closed before the web engine was ready");
-  }
-
   void resizeClient(int width, int height, UINT dpi) {
     RECT outer{0, 0, width, height};
     AdjustWindowRectExForDpi(&outer, kStyle, FALSE, 0, dpi);
@@ -449,7 +446,13 @@ private:
     }
     if (webView_) {
       std::wstring reply = widen(bridgeReplyScript(replyFunction_, *message, refusals));
-      webView_->ExecuteScript(reply.c_str(), nullptr);
+      // A handler that does nothing: the reply's own result is of no use, and a handler is what
+      // every documented caller passes.
+      auto* done =
+          ComHandler<ICoreWebView2ExecuteScriptCompletedHandler, kIidExecuteScriptCompleted,
+                     HRESULT, LPCWSTR>::make([](HRESULT, LPCWSTR) { return S_OK; });
+      webView_->ExecuteScript(reply.c_str(), done);
+      done->Release();
     }
   }
 
