@@ -162,72 +162,32 @@ public:
       profile = widen(windowsPathIn(narrow(*appData), narrow(place.name)));
     }
 
-    // What a creation handler hands over. Shared with the handler, which may still be called
-    // after this function has given up (the window closed meanwhile).
-    struct Pending {
-      HRESULT outcome = E_PENDING;
-      IUnknown* created = nullptr;
-      ~Pending() {
-        if (created != nullptr) created->Release();
-      }
-    };
-    auto environmentState = std::make_shared<Pending>();
-    auto* environmentDone =
-        ComHandler<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
-                   kIidEnvironmentCompleted, HRESULT, ICoreWebView2Environment*>::
-            make([environmentState](HRESULT result, ICoreWebView2Environment* created) {
-              environmentState->outcome =
-                  SUCCEEDED(result) && created == nullptr ? E_POINTER : result;
-              if (SUCCEEDED(result) && created != nullptr) {
-                created->AddRef();
-                environmentState->created = created;
-              }
-              return S_OK;
-            });
-    HRESULT started = createEnvironment(nullptr, profile.empty() ? nullptr : profile.c_str(),
-                                        nullptr, environmentDone);
-    environmentDone->Release();
-    if (FAILED(started)) {
-      environmentState->outcome = started;
-    } else if (!waitFor([&] { return environmentState->outcome != E_PENDING; })) {
-      return std::nullopt; // closed by the reader first: run() returns at once
-    }
-    if (FAILED(environmentState->outcome)) {
-      HRESULT outcome = environmentState->outcome;
-      if (outcome == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)) {
+    std::shared_ptr<Creation> environment =
+        create<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler, kIidEnvironmentCompleted,
+               ICoreWebView2Environment>([&](auto* handler) {
+          return createEnvironment(nullptr, profile.empty() ? nullptr : profile.c_str(), nullptr,
+                                   handler);
+        });
+    if (environment->outcome == E_PENDING) return std::nullopt; // closed by the reader first
+    if (FAILED(environment->outcome)) {
+      if (environment->outcome == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)) {
         return "the WebView2 Runtime is not installed: " + std::string(kRuntimeHint);
       }
-      return "the WebView2 environment could not be created: " + hresultText(outcome) + "; " +
-             std::string(kRuntimeHint);
+      return "the WebView2 environment could not be created: " + hresultText(environment->outcome) +
+             "; " + std::string(kRuntimeHint);
     }
-    environment_.reset(static_cast<ICoreWebView2Environment*>(environmentState->created));
-    environmentState->created = nullptr;
+    environment_.reset(environment->take<ICoreWebView2Environment>());
 
-    auto controllerState = std::make_shared<Pending>();
-    auto* controllerDone = ComHandler<
-        ICoreWebView2CreateCoreWebView2ControllerCompletedHandler, kIidControllerCompleted, HRESULT,
-        ICoreWebView2Controller*>::make([controllerState](HRESULT result,
-                                                          ICoreWebView2Controller* created) {
-      controllerState->outcome = SUCCEEDED(result) && created == nullptr ? E_POINTER : result;
-      if (SUCCEEDED(result) && created != nullptr) {
-        created->AddRef();
-        controllerState->created = created;
-      }
-      return S_OK;
-    });
-    started = environment_->CreateCoreWebView2Controller(window_, controllerDone);
-    controllerDone->Release();
-    if (FAILED(started)) {
-      controllerState->outcome = started;
-    } else if (!waitFor([&] { return controllerState->outcome != E_PENDING; })) {
-      return std::nullopt; // closed by the reader first: run() returns at once
+    std::shared_ptr<Creation> controller =
+        create<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler, kIidControllerCompleted,
+               ICoreWebView2Controller>([&](auto* handler) {
+          return environment_->CreateCoreWebView2Controller(window_, handler);
+        });
+    if (controller->outcome == E_PENDING) return std::nullopt; // closed by the reader first
+    if (FAILED(controller->outcome)) {
+      return "the WebView2 controller could not be created: " + hresultText(controller->outcome);
     }
-    if (FAILED(controllerState->outcome)) {
-      return "the WebView2 controller could not be created: " +
-             hresultText(controllerState->outcome);
-    }
-    controller_.reset(static_cast<ICoreWebView2Controller*>(controllerState->created));
-    controllerState->created = nullptr;
+    controller_.reset(controller->take<ICoreWebView2Controller>());
     ICoreWebView2* webView = nullptr;
     if (FAILED(controller_->get_CoreWebView2(&webView)) || webView == nullptr) {
       return "the WebView2 controller has no web view";
@@ -393,6 +353,44 @@ private:
     webView_->add_ProcessFailed(failures, &token);
     failures->Release();
     controller_->MoveFocus(kMoveFocusProgrammatic);
+  }
+
+  // What one of the engine's creations hands over: its outcome (E_PENDING while it runs) and the
+  // object made. Shared with the creation's handler, which may still be called after the window
+  // has given up waiting (the reader closed it first).
+  struct Creation {
+    HRESULT outcome = E_PENDING;
+    IUnknown* created = nullptr;
+    ~Creation() {
+      if (created != nullptr) created->Release();
+    }
+    template <class Interface> Interface* take() {
+      return static_cast<Interface*>(std::exchange(created, nullptr));
+    }
+  };
+
+  // Starts a creation with `start` (given the handler to call back) and runs the event loop until
+  // the handler has been called or the window has closed.
+  template <class Handler, const GUID& kIid, class Created, class Start>
+  std::shared_ptr<Creation> create(const Start& start) {
+    auto creation = std::make_shared<Creation>();
+    auto* handler = ComHandler<Handler, kIid, HRESULT, Created*>::make(
+        [creation](HRESULT result, Created* created) {
+          creation->outcome = SUCCEEDED(result) && created == nullptr ? E_POINTER : result;
+          if (SUCCEEDED(result) && created != nullptr) {
+            created->AddRef();
+            creation->created = created;
+          }
+          return S_OK;
+        });
+    HRESULT started = start(handler);
+    handler->Release();
+    if (FAILED(started)) {
+      creation->outcome = started;
+    } else {
+      waitFor([&] { return creation->outcome != E_PENDING; });
+    }
+    return creation;
   }
 
   // Runs the event loop until `done` holds; false when the window was closed first.
