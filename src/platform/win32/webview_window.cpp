@@ -3,6 +3,7 @@
 // profile in %AppData%\<executable name>. Page functions travel through the page bridge
 // (page_bridge.h): a message posted by the page, answered by a script the host runs in the page.
 #include "platform/config_folder.h"
+#include "platform/dpi_pixels.h"
 #include "platform/page_bridge.h"
 #include "platform/win32/com_handler.h"
 #include "platform/win32/webview2_abi.h"
@@ -37,7 +38,6 @@ using win32::widen;
 // The client area before setSize is called, in pixels at 96 DPI.
 constexpr int kInitialWidth = 640;
 constexpr int kInitialHeight = 480;
-constexpr UINT kBaseDpi = 96;
 
 // The address the engine gives a page loaded from a string.
 constexpr std::string_view kStringPageAddress = "about:blank";
@@ -115,10 +115,9 @@ void becomeDpiAware() {
   }
 }
 
-// `side` pixels at 96 DPI at `dpi`, the fraction dropped.
+// `side` pixels at 96 DPI at `dpi`.
 int scaled(int side, UINT dpi) {
-  auto pixels = static_cast<int64_t>(side) * dpi / kBaseDpi;
-  return static_cast<int>(std::clamp<int64_t>(pixels, 0, INT32_MAX));
+  return pixelsAtDpi(side, kBaseDpi, dpi);
 }
 
 class WebViewWindow final : public Window {
@@ -504,10 +503,8 @@ private:
       UINT newDpi = HIWORD(wParam);
       RECT client{};
       GetClientRect(window_, &client);
-      UINT oldDpi = dpi_ != 0 ? dpi_ : kBaseDpi;
-      auto rescale = [&](LONG side) {
-        return static_cast<int>(static_cast<int64_t>(side) * newDpi / oldDpi);
-      };
+      UINT oldDpi = dpi_;
+      auto rescale = [&](LONG side) { return pixelsAtDpi(side, oldDpi, newDpi); };
       dpi_ = newDpi;
       resizeClient(rescale(client.right - client.left), rescale(client.bottom - client.top),
                    newDpi);
