@@ -5,20 +5,14 @@
 #include "app/page_functions.h"
 #include "app/settings_writer.h"
 #include "page/page.h"
+#include "platform/system_theme.h"
 #include "platform/window.h"
-
-#ifdef _WIN32
-#include "app/windows_theme.h"
-#else
-#include "platform/linux/system_theme.h"
-#endif
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,14 +20,6 @@
 #include <vector>
 
 namespace {
-
-bool isSystemDark() {
-#ifdef _WIN32
-  return norla::app::isWindowsDark();
-#else
-  return norla::platform::isLinuxDark();
-#endif
-}
 
 // The window takes 32-bit sizes; a stored size beyond that range is held at its edge.
 int windowSide(int64_t side) {
@@ -50,14 +36,14 @@ int main(int argc, char** argv) {
   // settings survives, instead of the signal ending the viewer.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  page::darkMode = isSystemDark();
+  page::darkMode = platform::isSystemDark();
   app::Config settings = app::loadConfig();
   page::pageZoom = settings.Zoom;
   app::PageAndTitle document = app::loadDocument(std::vector<std::string>(argv, argv + argc));
 
   platform::WindowResult created = platform::createWindow(/*devTools=*/false);
   if (!created.window) {
-    std::fprintf(stderr, "norla: %s\n", created.error.c_str());
+    platform::reportFailure(created.error);
     return 1;
   }
   // The unique_ptr destroys the window on every way out from here on.
@@ -77,7 +63,7 @@ int main(int argc, char** argv) {
   std::optional<std::string> failure = window.run();
   writer.flush();
   if (failure) {
-    std::fprintf(stderr, "norla: %s\n", failure->c_str());
+    platform::reportFailure(*failure);
     return 1;
   }
   return 0;

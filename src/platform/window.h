@@ -1,5 +1,5 @@
 // The native window that hosts the web engine, as the program sees it. One
-// implementation per platform (GTK 4 + WebKitGTK here; Win32 + WebView2 planned).
+// implementation per platform (GTK 4 + WebKitGTK on Linux, Win32 + WebView2 on Windows).
 #pragma once
 
 #include <chrono>
@@ -45,5 +45,9 @@ struct WindowResult {
 };
 
 WindowResult createWindow(bool devTools);
+
+// Tells the user why the window could not come up or had to close: on standard error on Linux, in
+// one message box on Windows, where a GUI program has no console.
+void reportFailure(std::string_view line);
 
 } // namespace norla::platform

@@ -1,8 +1,8 @@
 // Tests of the theme query with stand-in `reg` shell scripts on a temporary PATH: the answer
 // from exit status and output, how the tool is found, the arguments and input it gets, and
 // draining large output on both streams.
-#include "app/windows_theme.h"
 #include "app_test_support.h"
+#include "platform/windows_theme.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,6 +11,7 @@
 namespace norla::app {
 namespace {
 
+using platform::isWindowsDark;
 using testing::readFile;
 using testing::ScopedCwd;
 using testing::ScopedEnv;

@@ -2,10 +2,10 @@
 // registry through the system's own `reg`, the settings file under %AppData%, and the platform's
 // file reading, atomic replace and captured launch.
 #include "app/config.h"
-#include "app/windows_theme.h"
 #include "platform/config_folder.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/windows_theme.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,7 +62,7 @@ TEST_F(ThemeValue, DarkExactlyForTheDwordZero) {
     if (!c.store.empty()) {
       ASSERT_TRUE(reg(c.store));
     }
-    EXPECT_EQ(app::isWindowsDark(), c.dark);
+    EXPECT_EQ(platform::isWindowsDark(), c.dark);
   }
 }
 

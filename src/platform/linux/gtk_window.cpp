@@ -8,10 +8,12 @@
 #include "platform/linux/navigation.h"
 #include "platform/linux/printing.h"
 #include "platform/linux/system_theme.h"
+#include "platform/page_bridge.h"
 #include "platform/window.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -21,7 +23,6 @@
 #endif
 #include <list>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -65,47 +66,12 @@ bool isOwnPage(WebKitWebView* view) {
 constexpr const char* kContentSecurityPolicy =
     "connect-src 'none'; form-action 'none'; worker-src 'none'; object-src 'none'";
 
-// A fresh secret per run: the injected wrappers send it with every call, and only they know it, so
-// the host can tell calls through the wrappers of the viewer's own main frame from messages that
-// other frames post to the same channel.
-std::string makeCallSecret() {
-  std::random_device source;
-  std::string secret;
-  constexpr char digits[] = "0123456789abcdef";
-  for (int word = 0; word < 4; ++word) {
-    unsigned bits = source();
-    for (int nibble = 0; nibble < 8; ++nibble, bits >>= 4) secret.push_back(digits[bits & 15]);
-  }
-  return secret;
-}
-
 // A JavaScript string literal for a page-function name.
 std::string quoted(std::string_view text) {
   std::string literal = "\"";
   for (char c : text) {
     if (c == '"' || c == '\\') literal.push_back('\\');
     literal.push_back(c);
-  }
-  literal.push_back('"');
-  return literal;
-}
-
-// A JSON string literal for a refusal text (UTF-8 passes as it is).
-std::string jsonString(std::string_view text) {
-  std::string literal = "\"";
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      literal.push_back('\\');
-      literal.push_back(c);
-    } else if (byte < 0x20) {
-      constexpr char digits[] = "0123456789abcdef";
-      literal += "\\u00";
-      literal.push_back(digits[byte >> 4]);
-      literal.push_back(digits[byte & 15]);
-    } else {
-      literal.push_back(c);
-    }
   }
   literal.push_back('"');
   return literal;
@@ -540,7 +506,7 @@ private:
         refusal = binding->name + " failed: " + error.what();
       }
       if (results.size() > 1) results.push_back(',');
-      results += refusal ? jsonString(*refusal) : "null";
+      results += refusal ? jsonStringLiteral(*refusal) : "null";
       calls.remove_prefix(end);
     }
     results.push_back(']');
@@ -562,7 +528,10 @@ private:
   GMainLoop* loop_ = nullptr;
   // A list, so that the addresses handed to the signal handlers stay put.
   std::list<Binding> bindings_;
-  const std::string callSecret_ = makeCallSecret();
+  // A fresh secret per run: the injected wrappers send it with every call, and only they know it,
+  // so the host can tell calls through the wrappers of the viewer's own main frame from messages
+  // that other frames post to the same channel.
+  const std::string callSecret_ = makeBridgeSecret();
   // Tasks waiting for their time; the destructor drops what is left.
   std::set<Timer*> timers_;
   ThemeWatchHandle themeWatch_;
@@ -612,6 +581,10 @@ WindowResult createWindow(bool devTools) {
   useAppIcon();
 #endif
   return {std::make_unique<GtkWebWindow>(devTools), {}};
+}
+
+void reportFailure(std::string_view line) {
+  std::fprintf(stderr, "norla: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 } // namespace norla::platform

@@ -2,6 +2,8 @@
 // interface on the session bus first, GNOME's GSettings key second.
 #include "platform/linux/system_theme.h"
 
+#include "platform/system_theme.h"
+
 #include <cstdlib>
 #include <gio/gio.h>
 #include <optional>
@@ -183,6 +185,10 @@ ThemeWatchHandle watchLinuxDark(std::function<void(bool dark)> changed) {
   ThemeWatchHandle watch(new ThemeWatch(std::move(changed)));
   if (!watch->start()) watch.reset();
   return watch;
+}
+
+bool isSystemDark() {
+  return isLinuxDark();
 }
 
 } // namespace norla::platform

@@ -1,7 +1,7 @@
 // The system-theme query: runs the Windows registry tool `reg`, found the way Windows searches
 // for a program, and reads its answer. The search and the launch are the platform's; on POSIX
 // systems the tests drive them with a stand-in tool.
-#include "app/windows_theme.h"
+#include "platform/windows_theme.h"
 
 #include "platform/process.h"
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace norla::app {
+namespace norla::platform {
 
 namespace {
 
@@ -20,10 +20,10 @@ constexpr std::string_view kDarkAnswer = "0x0";
 } // namespace
 
 bool isWindowsDark() {
-  std::optional<std::string> tool = platform::findProgram("reg");
+  std::optional<std::string> tool = findProgram("reg");
   if (!tool) return false;
   // argv[0] is the bare name, as a shell would pass it.
-  std::optional<platform::ProgramOutcome> outcome = platform::runCapturingOutput(
+  std::optional<ProgramOutcome> outcome = runCapturingOutput(
       *tool,
       {"reg", "query", "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
        "/v", "AppsUseLightTheme"});
@@ -31,4 +31,4 @@ bool isWindowsDark() {
          outcome->output.find(kDarkAnswer) != std::string::npos;
 }
 
-} // namespace norla::app
+} // namespace norla::platform

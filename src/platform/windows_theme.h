@@ -1,7 +1,7 @@
 // The system-theme query: asks the Windows registry tool whether applications use the dark theme.
 #pragma once
 
-namespace norla::app {
+namespace norla::platform {
 
 // Runs `reg query HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize /v
 // AppsUseLightTheme` and waits for it. True exactly when the tool was found and started, exited
@@ -10,4 +10,4 @@ namespace norla::app {
 // the variable NoDefaultCurrentDirectoryInExePath exists.
 bool isWindowsDark();
 
-} // namespace norla::app
+} // namespace norla::platform

@@ -1,0 +1,595 @@
+// The Windows window: a top-level Win32 window whose client area is one WebView2 controller.
+// WebView2Loader.dll is loaded at run time from the executable's folder; the engine keeps its
+// profile in %AppData%\<executable name>. Page functions travel through the page bridge
+// (page_bridge.h): a message posted by the page, answered by a script the host runs in the page.
+#include "platform/config_folder.h"
+#include "platform/dpi_pixels.h"
+#include "platform/page_bridge.h"
+#include "platform/win32/com_handler.h"
+#include "platform/win32/webview2_abi.h"
+#include "platform/win32/windows_text.h"
+#include "platform/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cwchar>
+#include <dwmapi.h>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <shlwapi.h>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace norla::platform {
+namespace {
+
+using namespace webview2;
+using win32::ComHandler;
+using win32::ComRef;
+using win32::narrow;
+using win32::widen;
+
+// The client area before setSize is called, in pixels at 96 DPI.
+constexpr int kInitialWidth = 640;
+constexpr int kInitialHeight = 480;
+
+// The address the engine gives a page loaded from a string.
+constexpr std::string_view kStringPageAddress = "about:blank";
+// NavigateToString takes at most 2 MB of text. A larger page is served from memory under this
+// address instead, which no network request ever reaches (the .invalid domain never resolves).
+constexpr std::string_view kLargePageAddress = "https://page.norla.invalid/";
+constexpr size_t kLargestStringPageBytes = 2 * 1024 * 1024;
+
+// The value that names a dark title bar: DWMWA_USE_IMMERSIVE_DARK_MODE, and the number that
+// Windows 10 builds before 20H1 used for it.
+constexpr DWORD kDarkTitleBarAttribute = 20;
+constexpr DWORD kDarkTitleBarAttributeBefore20H1 = 19;
+
+// The icon group the executable carries.
+constexpr int kIconGroup = 1;
+
+constexpr wchar_t kWindowClass[] = L"norla.window";
+
+// The WebView2 runtime that the window needs, and where to get it.
+constexpr std::string_view kRuntimeHint =
+    "install the Evergreen WebView2 Runtime from "
+    "https://developer.microsoft.com/microsoft-edge/webview2/";
+
+std::string hresultText(HRESULT result) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08lx", static_cast<unsigned long>(result));
+  return win32::systemMessage(static_cast<DWORD>(result)) + " (" + code + ")";
+}
+
+// The executable's full path, its folder and its file name.
+struct ExecutablePlace {
+  std::wstring folder;
+  std::wstring name;
+};
+ExecutablePlace executablePlace() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {L".", L"norla.exe"};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  size_t slash = path.find_last_of(L"\\/");
+  if (slash == std::wstring::npos) return {L".", path};
+  return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// AppsUseLightTheme under HKCU\...\Themes\Personalize: 0 asks for dark; anything else, or no
+// value, means light.
+bool appsUseDarkTheme() {
+  DWORD value = 1;
+  DWORD size = sizeof value;
+  LSTATUS status = RegGetValueW(
+      HKEY_CURRENT_USER, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+      L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
+  return status == ERROR_SUCCESS && value == 0;
+}
+
+void applyTitleBarTheme(HWND window) {
+  BOOL dark = appsUseDarkTheme() ? TRUE : FALSE;
+  if (FAILED(DwmSetWindowAttribute(window, kDarkTitleBarAttribute, &dark, sizeof dark))) {
+    DwmSetWindowAttribute(window, kDarkTitleBarAttributeBefore20H1, &dark, sizeof dark);
+  }
+}
+
+// Per-monitor (v2) awareness, else the system-wide kind. The manifest asks for the same; a
+// second request is refused harmlessly.
+void becomeDpiAware() {
+  if (!SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) &&
+      GetLastError() != ERROR_ACCESS_DENIED) {
+    SetProcessDPIAware();
+  }
+}
+
+// `side` pixels at 96 DPI at `dpi`.
+int scaled(int side, UINT dpi) {
+  return pixelsAtDpi(side, kBaseDpi, dpi);
+}
+
+class WebViewWindow final : public Window {
+public:
+  WebViewWindow() = default;
+  WebViewWindow(const WebViewWindow&) = delete;
+  WebViewWindow& operator=(const WebViewWindow&) = delete;
+
+  // Brings the window and its engine up; one line saying what is missing when that fails.
+  std::optional<std::string> open(bool devTools) {
+    becomeDpiAware();
+    HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (FAILED(com)) return "COM could not be initialised: " + hresultText(com);
+    comInitialised_ = true;
+
+    ExecutablePlace place = executablePlace();
+    std::wstring loaderPath = place.folder + L"\\WebView2Loader.dll";
+    loader_ = LoadLibraryExW(loaderPath.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (loader_ == nullptr) {
+      return "WebView2Loader.dll is missing beside " + narrow(place.name) + " (in " +
+             narrow(place.folder) +
+             "): copy the x64 WebView2Loader.dll of the Microsoft.Web.WebView2 package there, "
+             "and " +
+             std::string(kRuntimeHint);
+    }
+    auto createEnvironment = reinterpret_cast<CreateEnvironmentWithOptions>(reinterpret_cast<void*>(
+        GetProcAddress(loader_, "CreateCoreWebView2EnvironmentWithOptions")));
+    if (createEnvironment == nullptr) {
+      return narrow(loaderPath) +
+             " is not a WebView2 loader: replace it with the x64 WebView2Loader.dll of the "
+             "Microsoft.Web.WebView2 package";
+    }
+
+    if (std::optional<std::string> failure = createNativeWindow()) return failure;
+
+    // The engine's profile: %AppData%\<executable name>, else its own default beside the
+    // executable.
+    std::optional<std::wstring> appData = win32::environmentValue(L"APPDATA");
+    std::wstring profile;
+    if (appData && !appData->empty()) {
+      profile = widen(windowsPathIn(narrow(*appData), narrow(place.name)));
+    }
+
+    std::shared_ptr<Creation> environment =
+        create<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler, kIidEnvironmentCompleted,
+               ICoreWebView2Environment>([&](auto* handler) {
+          return createEnvironment(nullptr, profile.empty() ? nullptr : profile.c_str(), nullptr,
+                                   handler);
+        });
+    if (environment->outcome == E_PENDING) return std::nullopt; // closed by the reader first
+    if (FAILED(environment->outcome)) {
+      if (environment->outcome == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)) {
+        return "the WebView2 Runtime is not installed: " + std::string(kRuntimeHint);
+      }
+      return "the WebView2 environment could not be created: " + hresultText(environment->outcome) +
+             "; " + std::string(kRuntimeHint);
+    }
+    environment_.reset(environment->take<ICoreWebView2Environment>());
+
+    std::shared_ptr<Creation> controller =
+        create<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler, kIidControllerCompleted,
+               ICoreWebView2Controller>([&](auto* handler) {
+          return environment_->CreateCoreWebView2Controller(window_, handler);
+        });
+    if (controller->outcome == E_PENDING) return std::nullopt; // closed by the reader first
+    if (FAILED(controller->outcome)) {
+      return "the WebView2 controller could not be created: " + hresultText(controller->outcome);
+    }
+    controller_.reset(controller->take<ICoreWebView2Controller>());
+    ICoreWebView2* webView = nullptr;
+    if (FAILED(controller_->get_CoreWebView2(&webView)) || webView == nullptr) {
+      return "the WebView2 controller has no web view";
+    }
+    webView_.reset(webView);
+    configureEngine(devTools);
+    return std::nullopt;
+  }
+
+  ~WebViewWindow() override {
+    for (const auto& [id, task] : timers_) {
+      if (window_ != nullptr) KillTimer(window_, id);
+    }
+    timers_.clear();
+    webView_.reset();
+    if (controller_) controller_->Close();
+    controller_.reset();
+    environment_.reset();
+    if (window_ != nullptr && !closed_) {
+      SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+      DestroyWindow(window_);
+    }
+    if (loader_ != nullptr) FreeLibrary(loader_);
+    if (comInitialised_) CoUninitialize();
+  }
+
+  void setTitle(std::string_view title) override {
+    if (window_ != nullptr && !closed_) SetWindowTextW(window_, widen(title).c_str());
+  }
+
+  void setSize(int width, int height, SizeHint hint) override {
+    if (window_ == nullptr || closed_) return;
+    if (hint == SizeHint::Min) {
+      // The smallest size of the whole window in device pixels, as given: WM_GETMINMAXINFO.
+      minimumSize_ = POINT{width, height};
+      return;
+    }
+    UINT dpi = GetDpiForWindow(window_);
+    resizeClient(scaled(width, dpi), scaled(height, dpi), dpi);
+  }
+
+  void bind(const std::string& name, PageFunction handler) override {
+    bindings_[name] = std::move(handler);
+  }
+
+  void setPage(std::string_view html) override {
+    if (!webView_) return;
+    std::wstring page = widen(html);
+    bool large = page.size() * sizeof(wchar_t) >= kLargestStringPageBytes;
+    ownAddress_ = std::string(large ? kLargePageAddress : kStringPageAddress);
+    if (large) {
+      largePage_ = std::string(html);
+      page.clear();
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : bindings_) names.push_back(name);
+    std::wstring script = widen(pageBridgeScript(names, ownAddress_, callSecret_, replyFunction_));
+    // The page is loaded once the script is in place for it, so that its functions exist before
+    // the page's own scripts run.
+    auto navigate = [this, page = std::move(page)](HRESULT, LPCWSTR) {
+      if (!webView_) return S_OK;
+      if (ownAddress_ == kLargePageAddress) {
+        webView_->Navigate(widen(kLargePageAddress).c_str());
+      } else {
+        webView_->NavigateToString(page.c_str());
+      }
+      return S_OK;
+    };
+    auto* scriptAdded = ComHandler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
+                                   kIidAddScriptCompleted, HRESULT, LPCWSTR>::make(navigate);
+    if (FAILED(webView_->AddScriptToExecuteOnDocumentCreated(script.c_str(), scriptAdded))) {
+      scriptAdded->Invoke(E_FAIL, nullptr);
+    }
+    scriptAdded->Release();
+  }
+
+  void after(std::chrono::milliseconds delay, std::function<void()> task) override {
+    if (window_ == nullptr || closed_) return;
+    UINT_PTR id = nextTimer_++;
+    auto milliseconds = static_cast<UINT>(
+        std::clamp<int64_t>(delay.count(), USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM));
+    if (SetTimer(window_, id, milliseconds, nullptr) != 0) timers_[id] = std::move(task);
+  }
+
+  std::optional<std::string> run() override {
+    MSG message;
+    while (!closed_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    // The quit message that the window's end posted has done its work; left in the queue it
+    // would close the message box that reports an engine failure at once.
+    PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    return engineFailure_;
+  }
+
+private:
+  std::optional<std::string> createNativeWindow() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &WebViewWindow::procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = kWindowClass;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconGroup));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconGroup),
+                                                        IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+      return "the window class could not be registered: " + win32::systemMessage(GetLastError());
+    }
+    window_ = CreateWindowExW(0, kWindowClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    if (window_ == nullptr) {
+      return "the window could not be created: " + win32::systemMessage(GetLastError());
+    }
+    UINT dpi = GetDpiForWindow(window_);
+    resizeClient(scaled(kInitialWidth, dpi), scaled(kInitialHeight, dpi), dpi);
+    applyTitleBarTheme(window_);
+    ShowWindow(window_, SW_SHOWDEFAULT);
+    UpdateWindow(window_);
+    return std::nullopt;
+  }
+
+  void configureEngine(bool devTools) {
+    ICoreWebView2Settings* settings = nullptr;
+    if (SUCCEEDED(webView_->get_Settings(&settings)) && settings != nullptr) {
+      settings->put_AreDevToolsEnabled(devTools ? TRUE : FALSE);
+      settings->put_IsStatusBarEnabled(FALSE);
+      settings->Release();
+    }
+    fitEngine();
+    EventRegistrationToken token{};
+    auto* messages = ComHandler<ICoreWebView2WebMessageReceivedEventHandler, kIidWebMessageReceived,
+                                ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs*>::
+        make([this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
+          onMessage(args);
+          return S_OK;
+        });
+    webView_->add_WebMessageReceived(messages, &token);
+    messages->Release();
+
+    auto* requests =
+        ComHandler<ICoreWebView2WebResourceRequestedEventHandler, kIidWebResourceRequested,
+                   ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs*>::
+            make([this](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
+              serveLargePage(args);
+              return S_OK;
+            });
+    webView_->add_WebResourceRequested(requests, &token);
+    requests->Release();
+    webView_->AddWebResourceRequestedFilter(widen(std::string(kLargePageAddress) + "*").c_str(),
+                                            kAllResources);
+
+    auto* failures = ComHandler<ICoreWebView2ProcessFailedEventHandler, kIidProcessFailed,
+                                ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs*>::
+        make([this](ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs* args) {
+          onEngineFailed(args);
+          return S_OK;
+        });
+    webView_->add_ProcessFailed(failures, &token);
+    failures->Release();
+    controller_->MoveFocus(kMoveFocusProgrammatic);
+  }
+
+  // What one of the engine's creations hands over: its outcome (E_PENDING while it runs) and the
+  // object made. Shared with the creation's handler, which may still be called after the window
+  // has given up waiting (the reader closed it first).
+  struct Creation {
+    HRESULT outcome = E_PENDING;
+    IUnknown* created = nullptr;
+    ~Creation() {
+      if (created != nullptr) created->Release();
+    }
+    template <class Interface> Interface* take() {
+      return static_cast<Interface*>(std::exchange(created, nullptr));
+    }
+  };
+
+  // Starts a creation with `start` (given the handler to call back) and runs the event loop until
+  // the handler has been called or the window has closed.
+  template <class Handler, const GUID& kIid, class Created, class Start>
+  std::shared_ptr<Creation> create(const Start& start) {
+    auto creation = std::make_shared<Creation>();
+    auto* handler = ComHandler<Handler, kIid, HRESULT, Created*>::make(
+        [creation](HRESULT result, Created* created) {
+          creation->outcome = SUCCEEDED(result) && created == nullptr ? E_POINTER : result;
+          if (SUCCEEDED(result) && created != nullptr) {
+            created->AddRef();
+            creation->created = created;
+          }
+          return S_OK;
+        });
+    HRESULT started = start(handler);
+    handler->Release();
+    if (FAILED(started)) {
+      creation->outcome = started;
+    } else {
+      waitFor([&] { return creation->outcome != E_PENDING; });
+    }
+    return creation;
+  }
+
+  // Runs the event loop until `done` holds; false when the window was closed first.
+  bool waitFor(const std::function<bool()>& done) {
+    MSG message;
+    while (!done()) {
+      if (closed_ || GetMessageW(&message, nullptr, 0, 0) <= 0) return false;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    return true;
+  }
+
+  void resizeClient(int width, int height, UINT dpi) {
+    RECT outer{0, 0, width, height};
+    AdjustWindowRectExForDpi(&outer, kStyle, FALSE, 0, dpi);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  void fitEngine() {
+    if (!controller_) return;
+    RECT client{};
+    GetClientRect(window_, &client);
+    controller_->put_Bounds(client);
+  }
+
+  // One message of the page bridge: run each call's handler in order, then answer in the page.
+  // Messages from another page than the viewer's own, from frames, or without the secret get no
+  // answer: only the own page's top frame holds the function that would take it.
+  void onMessage(ICoreWebView2WebMessageReceivedEventArgs* args) {
+    LPWSTR source = nullptr;
+    if (FAILED(args->get_Source(&source)) || source == nullptr) return;
+    std::string address = narrow(source);
+    CoTaskMemFree(source);
+    if (!isOwnPageAddress(address, ownAddress_)) return;
+    LPWSTR text = nullptr;
+    if (FAILED(args->TryGetWebMessageAsString(&text)) || text == nullptr) return;
+    std::optional<BridgeMessage> message = readBridgeMessage(narrow(text), callSecret_);
+    CoTaskMemFree(text);
+    if (!message) return;
+    auto binding = bindings_.find(message->name);
+    if (binding == bindings_.end()) return;
+    std::vector<std::optional<std::string>> refusals;
+    for (const std::string& arguments : message->arguments) {
+      try {
+        refusals.push_back(binding->second(arguments));
+      } catch (const std::exception& error) {
+        refusals.push_back(binding->first + " failed: " + error.what());
+      }
+    }
+    if (webView_) {
+      std::wstring reply = widen(bridgeReplyScript(replyFunction_, *message, refusals));
+      // A handler that does nothing: the reply's own result is of no use, and a handler is what
+      // every documented caller passes.
+      auto* done =
+          ComHandler<ICoreWebView2ExecuteScriptCompletedHandler, kIidExecuteScriptCompleted,
+                     HRESULT, LPCWSTR>::make([](HRESULT, LPCWSTR) { return S_OK; });
+      webView_->ExecuteScript(reply.c_str(), done);
+      done->Release();
+    }
+  }
+
+  void serveLargePage(ICoreWebView2WebResourceRequestedEventArgs* args) {
+    if (largePage_.empty() || !environment_) return;
+    ICoreWebView2WebResourceRequest* request = nullptr;
+    if (FAILED(args->get_Request(&request)) || request == nullptr) return;
+    LPWSTR uri = nullptr;
+    HRESULT got = request->get_Uri(&uri);
+    request->Release();
+    if (FAILED(got) || uri == nullptr) return;
+    std::string address = narrow(uri);
+    CoTaskMemFree(uri);
+    if (address != kLargePageAddress) return;
+    IStream* content = SHCreateMemStream(reinterpret_cast<const BYTE*>(largePage_.data()),
+                                         static_cast<UINT>(largePage_.size()));
+    if (content == nullptr) return;
+    ICoreWebView2WebResourceResponse* response = nullptr;
+    if (SUCCEEDED(environment_->CreateWebResourceResponse(
+            content, 200, L"OK", L"Content-Type: text/html; charset=utf-8", &response)) &&
+        response != nullptr) {
+      args->put_Response(response);
+      reinterpret_cast<IUnknown*>(response)->Release();
+    }
+    content->Release();
+  }
+
+  void onEngineFailed(ICoreWebView2ProcessFailedEventArgs* args) {
+    ProcessFailedKind kind = kBrowserProcessExited;
+    args->get_ProcessFailedKind(&kind);
+    if (kind == kRenderProcessUnresponsive) return;
+    engineFailure_ = kind == kBrowserProcessExited ? "the web engine stopped"
+                                                   : "the web engine's page process stopped";
+    if (window_ != nullptr && !closed_) DestroyWindow(window_);
+  }
+
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SIZE: fitEngine(); return 0;
+    case WM_MOVE:
+      if (controller_) controller_->NotifyParentWindowPositionChanged();
+      break;
+    case WM_GETMINMAXINFO:
+      if (minimumSize_) {
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = *minimumSize_;
+      }
+      return 0;
+    case WM_DPICHANGED: {
+      // The position stays; the client area keeps its size in the new DPI's pixels.
+      UINT newDpi = HIWORD(wParam);
+      RECT client{};
+      GetClientRect(window_, &client);
+      UINT oldDpi = dpi_;
+      auto rescale = [&](LONG side) { return pixelsAtDpi(side, oldDpi, newDpi); };
+      dpi_ = newDpi;
+      resizeClient(rescale(client.right - client.left), rescale(client.bottom - client.top),
+                   newDpi);
+      return 0;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && controller_) {
+        controller_->MoveFocus(kMoveFocusProgrammatic);
+      }
+      break;
+    case WM_SETTINGCHANGE:
+      if (lParam != 0 &&
+          std::wcscmp(reinterpret_cast<const wchar_t*>(lParam), L"ImmersiveColorSet") == 0) {
+        applyTitleBarTheme(window_);
+      }
+      break;
+    case WM_TIMER: {
+      auto timer = timers_.find(wParam);
+      if (timer == timers_.end()) break;
+      KillTimer(window_, wParam);
+      std::function<void()> task = std::move(timer->second);
+      timers_.erase(timer);
+      task();
+      return 0;
+    }
+    case WM_DESTROY:
+      closed_ = true;
+      for (const auto& [id, task] : timers_) KillTimer(window_, id);
+      timers_.clear();
+      PostQuitMessage(0);
+      return 0;
+    default: break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+  }
+
+  static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+      auto* creation = reinterpret_cast<CREATESTRUCTW*>(lParam);
+      auto* self = static_cast<WebViewWindow*>(creation->lpCreateParams);
+      self->window_ = window;
+      self->dpi_ = GetDpiForWindow(window);
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<WebViewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return self->handle(message, wParam, lParam);
+  }
+
+  static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
+
+  HWND window_ = nullptr;
+  UINT dpi_ = 0;
+  HMODULE loader_ = nullptr;
+  bool comInitialised_ = false;
+  bool closed_ = false;
+  std::optional<POINT> minimumSize_;
+  ComRef<ICoreWebView2Environment> environment_;
+  ComRef<ICoreWebView2Controller> controller_;
+  ComRef<ICoreWebView2> webView_;
+  std::map<std::string, PageFunction> bindings_;
+  const std::string callSecret_ = makeBridgeSecret();
+  // The reply function's name carries a secret of its own, so that learning it tells a document
+  // nothing about the call secret.
+  const std::string replyFunction_ = "__norla_reply_" + makeBridgeSecret();
+  std::string ownAddress_{kStringPageAddress};
+  std::string largePage_;
+  std::map<UINT_PTR, std::function<void()>> timers_;
+  UINT_PTR nextTimer_ = 1;
+  std::optional<std::string> engineFailure_;
+};
+
+} // namespace
+
+WindowResult createWindow(bool devTools) {
+  auto window = std::make_unique<WebViewWindow>();
+  if (std::optional<std::string> failure = window->open(devTools)) {
+    return {nullptr, *failure};
+  }
+  return {std::move(window), {}};
+}
+
+void reportFailure(std::string_view line) {
+  std::wstring text = L"norla cannot show the document: " + widen(line) + L".";
+  MessageBoxW(nullptr, text.c_str(), L"norla", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
+} // namespace norla::platform
