@@ -1,4 +1,5 @@
-// F# 7: // and nested (* *) comments, /// documentation, keywords,
+// F# 7: // and nested (* *) comments, /// documentation, keywords, 'T type
+// variables (a name, so not the quote as a key word), ``quoted`` identifiers,
 // module and namespace paths, type names where declared, member names,
 // attributes [< >], characters, strings (verbatim @"", triple-quoted, $""
 // interpolated with {}), numbers with suffixes and the operators.
@@ -34,6 +35,10 @@ std::vector<State> states() {
            rx(R"(\d[\d_]*+(?:\.\d[\d_]*+(?:[eE][-+]?\d++)?|[eE][-+]?\d++)[fFmM]?|\d[\d_]*+[fFmM])",
               LiteralNumberFloat),
            rx(R"(\d[\d_]*+(?:[uU]?[lLsSyYnN]|[uU]|I)?)", LiteralNumberInteger),
+           // Type variables ('T); a character literal 'x' has matched above.
+           rx("'" FS_ID, NameVariable),
+           // ``any text`` is one identifier, key words included.
+           rx(R"(``(?:[^`\n]|`(?!`))++``)", Name),
            lit({"()"}, NameBuiltinPseudo),
            rx(R"((namespace|module)(\s+)(?:(rec|global)(\s+))?([A-Za-z_][\w.]*))",
               byGroups({Keyword, Text, Keyword, Text, NameNamespace})),

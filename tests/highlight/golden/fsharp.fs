@@ -6,6 +6,8 @@ type Shape =
     | Rect of w: float * h: float
     member this.Area = match this with Circle r -> Math.PI * r * r | Rect (w, h) -> w * h
 (* block (* nested *) comment *)
+let ``first of`` (xs: 'T list) : 'T option = List.tryHead xs
+let sep = ','
 [<EntryPoint>]
 let main argv =
     let xs = [| 1; 2; 0x1F; 10L |] |> Array.map (fun x -> x + 1)
