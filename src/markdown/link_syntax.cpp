@@ -1,15 +1,10 @@
 // Link labels, destinations and titles.
 #include "markdown/link_syntax.h"
 
+#include "markdown/ascii.h"
 #include "markdown/escape.h"
 
 namespace norla::markdown {
-
-namespace {
-bool isSpaceOrTab(char c) {
-  return c == ' ' || c == '\t';
-}
-} // namespace
 
 size_t scanLinkLabel(std::string_view text, size_t pos) {
   size_t i = pos + 1;
