@@ -18,6 +18,10 @@ namespace {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
 
+// Marks the first byte of a two-character group in marks_; the rest of a mark
+// is the InlineEventKind entering or leaving there.
+constexpr uint8_t kPairMark = 0x80;
+
 int delimiterIndex(char c) {
   return c == '*' ? 0 : c == '_' ? 1 : 2;
 }
@@ -127,11 +131,14 @@ size_t InlineParser::scanTaskMarker() {
 
 void InlineParser::parsePass(bool taskListCandidate) {
   items_.clear();
-  delimiters_.clear();
-  matches_.clear();
+  runs_.clear();
+  settledRuns_ = 0;
+  for (auto& byChar : outerFloors_)
+    for (auto& byOpen : byChar)
+      for (auto& floor : byOpen) floor = kNone;
+  haveMarks_ = false;
   brackets_.clear();
   links_.clear();
-  lastDelimiter_ = kNone;
   linkBarrier_ = 0;
   titleMemo_ = {};
   htmlMemo_ = {};
@@ -142,7 +149,6 @@ void InlineParser::parsePass(bool taskListCandidate) {
   // Dense inline markup makes about one item per few bytes; reserving up front
   // spares the copies of a growing vector (untouched pages cost nothing).
   if (items_.capacity() < text_.size() / 4) items_.reserve(text_.size() / 4);
-  if (delimiters_.capacity() < text_.size() / 8) delimiters_.reserve(text_.size() / 8);
   const size_t n = text_.size();
   size_t pos = taskListCandidate ? scanTaskMarker() : 0;
   while (pos < n) {
@@ -187,7 +193,7 @@ void InlineParser::parsePass(bool taskListCandidate) {
     case '!':
       if (pos + 1 < n && text_[pos + 1] == '[') {
         if (!brackets_.empty()) brackets_.back().bracketAfter = true;
-        brackets_.push_back({items_.size(), lastDelimiter_, pos + 2, true, false});
+        brackets_.push_back({items_.size(), runs_.size(), pos + 2, true, false});
         items_.push_back({ItemKind::OpenBracket, pos, pos + 2, kNone});
         pos += 2;
       } else {
@@ -197,7 +203,7 @@ void InlineParser::parsePass(bool taskListCandidate) {
       break;
     case '[':
       if (!brackets_.empty()) brackets_.back().bracketAfter = true;
-      brackets_.push_back({items_.size(), lastDelimiter_, pos + 1, false, false});
+      brackets_.push_back({items_.size(), runs_.size(), pos + 1, false, false});
       items_.push_back({ItemKind::OpenBracket, pos, pos + 1, kNone});
       ++pos;
       break;
@@ -216,7 +222,7 @@ void InlineParser::parsePass(bool taskListCandidate) {
       break;
     }
   }
-  processEmphasis(kNone);
+  settleOuterRuns(); // what brackets left open kept waiting
 }
 
 size_t InlineParser::handleNewline(size_t pos) {
@@ -361,58 +367,59 @@ size_t InlineParser::handleDelimiterRun(size_t pos) {
     canOpen = leftFlanking && (!rightFlanking || beforePunct);
     canClose = rightFlanking && (!leftFlanking || afterPunct);
   }
-  const size_t index = delimiters_.size();
-  items_.push_back({ItemKind::Delimiter, pos, end, index});
-  delimiters_.push_back({items_.size() - 1, c, canOpen, canClose, static_cast<uint32_t>(length), 0,
-                         0, kNone, kNone, kNone, kNone, kNone});
-  if (canOpen || canClose) {
-    Delimiter& d = delimiters_.back();
-    d.prev = lastDelimiter_;
-    if (lastDelimiter_ != kNone) delimiters_[lastDelimiter_].next = index;
-    lastDelimiter_ = index;
-  }
+  items_.push_back({ItemKind::Delimiter, pos, end, kNone});
+  if (canOpen || canClose) pushRun({pos, length, 0, 0, c, canOpen, canClose});
   return end;
-}
-
-void InlineParser::removeDelimiter(size_t index) {
-  Delimiter& d = delimiters_[index];
-  if (d.prev != kNone) delimiters_[d.prev].next = d.next;
-  if (d.next != kNone)
-    delimiters_[d.next].prev = d.prev;
-  else
-    lastDelimiter_ = d.prev;
-  d.prev = d.next = kNone;
 }
 
 void InlineParser::popBracket() {
   brackets_.pop_back();
   if (linkBarrier_ > brackets_.size()) linkBarrier_ = brackets_.size();
+  if (brackets_.empty()) settleOuterRuns();
 }
 
-void InlineParser::processEmphasis(size_t bottom) {
-  // Per closer kind, the index at or below which no opener can match it.
-  size_t openersBottom[3][2][3];
-  for (auto& byChar : openersBottom)
-    for (auto& byOpen : byChar)
-      for (auto& v : byOpen) v = bottom;
-  const auto above = [](size_t index, size_t floor) { return floor == kNone || index > floor; };
+// ---- emphasis ----
+//
+// Each run takes its turn as a closer in text order, matching openers below
+// it on the stack. Outside brackets that turn comes as soon as the run is
+// pushed: a closer looks only at runs before it, and a link forming later
+// touches only runs after its bracket. Inside brackets the runs wait, since a
+// link forming around them resolves them on their own; those left when the
+// last bracket goes take their turns then, in order.
 
-  size_t closer = lastDelimiter_;
-  if (closer == kNone || !above(closer, bottom)) return;
-  while (delimiters_[closer].prev != kNone && above(delimiters_[closer].prev, bottom))
-    closer = delimiters_[closer].prev;
+void InlineParser::pushRun(const Run& run) {
+  runs_.push_back(run);
+  if (brackets_.empty()) settleOuterRuns();
+}
 
-  while (closer != kNone) {
-    Delimiter& c = delimiters_[closer];
-    if (!c.canClose) {
-      closer = c.next;
-      continue;
-    }
-    size_t& floor = openersBottom[delimiterIndex(c.character)][c.canOpen ? 1 : 0][c.length % 3];
-    size_t opener = c.prev;
+void InlineParser::settleOuterRuns() {
+  resolveEmphasis(0, settledRuns_, outerFloors_);
+  settledRuns_ = runs_.size();
+}
+
+// Gives the runs from `from` on their turns as closers, against the runs down
+// to `base`, compacting the stack as runs are used up or can do nothing more.
+void InlineParser::resolveEmphasis(size_t base, size_t from, Floors& floors) {
+  size_t top = from;
+  for (size_t next = from; next < runs_.size(); ++next) {
+    runs_[top++] = runs_[next];
+    top = closeWithTop(base, top, floors);
+  }
+  runs_.resize(top);
+}
+
+// The run on top of the stack closes what it can; returns the stack's new size.
+size_t InlineParser::closeWithTop(size_t base, size_t top, Floors& floors) {
+  size_t closer = top - 1;
+  if (!runs_[closer].canClose) return top;
+  for (;;) {
+    Run& c = runs_[closer];
+    size_t& floor = floors[delimiterIndex(c.character)][c.canOpen ? 1 : 0][c.length % 3];
+    size_t opener = closer;
     bool found = false;
-    while (opener != kNone && above(opener, floor)) {
-      const Delimiter& o = delimiters_[opener];
+    while (opener > base && (floor == kNone || runs_[opener - 1].start > floor)) {
+      --opener;
+      const Run& o = runs_[opener];
       if (o.canOpen && o.character == c.character) {
         const bool oddMatch =
             (c.canOpen || o.canClose) && c.length % 3 != 0 && (o.length + c.length) % 3 == 0;
@@ -421,42 +428,43 @@ void InlineParser::processEmphasis(size_t bottom) {
           break;
         }
       }
-      opener = o.prev;
     }
     if (!found) {
-      floor = c.prev;
-      const size_t next = c.next;
-      if (!c.canOpen) removeDelimiter(closer);
-      closer = next;
-      continue;
+      floor = closer > 0 ? runs_[closer - 1].start : kNone;
+      return c.canOpen ? closer + 1 : closer;
     }
-    Delimiter& o = delimiters_[opener];
-    const uint32_t openerLeft = o.length - o.usedOpening - o.usedClosing;
-    const uint32_t closerLeft = c.length - c.usedOpening - c.usedClosing;
-    const uint32_t use = (openerLeft >= 2 && closerLeft >= 2) ? 2 : 1;
-    const size_t match = matches_.size();
-    matches_.push_back({c.character, use, o.firstOpened, kNone});
-    o.firstOpened = match;
-    if (c.firstClosed == kNone)
-      c.firstClosed = match;
-    else
-      matches_[c.lastClosed].nextClosing = match;
-    c.lastClosed = match;
+    Run& o = runs_[opener];
+    const size_t openerLeft = o.length - o.usedOpening - o.usedClosing;
+    const size_t closerLeft = c.length - c.usedOpening - c.usedClosing;
+    const size_t use = (openerLeft >= 2 && closerLeft >= 2) ? 2 : 1;
+    markMatch(o, c, use);
     o.usedOpening += use;
     c.usedClosing += use;
-    for (size_t d = c.prev; d != opener;) {
-      const size_t prev = delimiters_[d].prev;
-      removeDelimiter(d);
-      d = prev;
-    }
-    if (openerLeft == use) removeDelimiter(opener);
-    if (closerLeft == use) {
-      const size_t next = delimiters_[closer].next;
-      removeDelimiter(closer);
-      closer = next;
-    }
+    // The runs between them can match nothing any more.
+    runs_[opener + 1] = runs_[closer];
+    closer = opener + 1;
+    if (openerLeft == use) runs_[--closer] = runs_[opener + 1];
+    if (closerLeft == use) return closer;
   }
-  while (lastDelimiter_ != kNone && above(lastDelimiter_, bottom)) removeDelimiter(lastDelimiter_);
+}
+
+// A match takes `use` characters from the right end of what the opener has
+// left and from the left end of what the closer has left.
+void InlineParser::markMatch(const Run& opener, const Run& closer, size_t use) {
+  if (!haveMarks_) {
+    marks_.assign(text_.size(), 0);
+    haveMarks_ = true;
+  }
+  InlineEventKind enter = InlineEventKind::EnterEmphasis;
+  if (closer.character == '~')
+    enter = InlineEventKind::EnterStrikethrough;
+  else if (use == 2)
+    enter = InlineEventKind::EnterStrong;
+  const uint8_t pair = use == 2 ? kPairMark : 0;
+  marks_[opener.start + opener.length - opener.usedOpening - use] =
+      static_cast<uint8_t>(enter) | pair;
+  marks_[closer.start + closer.usedClosing] =
+      static_cast<uint8_t>(static_cast<uint8_t>(enter) + 1) | pair;
 }
 
 size_t InlineParser::handleCloseBracket(size_t pos) {
@@ -538,7 +546,13 @@ size_t InlineParser::handleCloseBracket(size_t pos) {
   links_.push_back(link);
   items_[opener.item].data = linkIndex;
   items_.push_back({ItemKind::CloseBracket, pos, resume, linkIndex});
-  processEmphasis(opener.delimiterBottom);
+  // The link's text is resolved on its own; nothing in it matches outside.
+  Floors floors;
+  for (auto& byChar : floors)
+    for (auto& byOpen : byChar)
+      for (auto& floor : byOpen) floor = kNone;
+  resolveEmphasis(opener.runsBelow, opener.runsBelow, floors);
+  runs_.resize(opener.runsBelow);
   popBracket();
   if (!link.image) linkBarrier_ = brackets_.size();
   return resume;
@@ -796,22 +810,22 @@ void InlineParser::emitCode(size_t start, size_t end) {
 }
 
 // The emphasis a run closes (innermost first), what is left of it as text, and
-// the emphasis it opens (outermost first).
-void InlineParser::emitDelimiterRun(const Item& item, const Delimiter& d) {
+// the emphasis it opens (outermost first): in the marks, in that order.
+void InlineParser::emitDelimiterRun(const Item& item) {
   std::vector<InlineEvent>& events = content_.events_;
-  const auto kindOf = [](const Match& m, bool enter) {
-    if (m.character == '~')
-      return enter ? InlineEventKind::EnterStrikethrough : InlineEventKind::LeaveStrikethrough;
-    if (m.count == 2) return enter ? InlineEventKind::EnterStrong : InlineEventKind::LeaveStrong;
-    return enter ? InlineEventKind::EnterEmphasis : InlineEventKind::LeaveEmphasis;
-  };
-  for (size_t m = d.firstClosed; m != kNone; m = matches_[m].nextClosing)
-    events.push_back({kindOf(matches_[m], false)});
-  const size_t textStart = item.start + d.usedClosing, textEnd = item.end - d.usedOpening;
-  if (textEnd > textStart)
-    events.push_back({InlineEventKind::Text, 0, false, false, textStart, textEnd - textStart});
-  for (size_t m = d.firstOpened; m != kNone; m = matches_[m].nextOpening)
-    events.push_back({kindOf(matches_[m], true)});
+  size_t i = item.start;
+  while (i < item.end) {
+    const uint8_t mark = haveMarks_ ? marks_[i] : 0;
+    if (mark != 0) {
+      events.push_back({static_cast<InlineEventKind>(mark & ~kPairMark)});
+      i += (mark & kPairMark) != 0 ? 2 : 1;
+      continue;
+    }
+    size_t textEnd = i + 1;
+    while (textEnd < item.end && (!haveMarks_ || marks_[textEnd] == 0)) ++textEnd;
+    events.push_back({InlineEventKind::Text, 0, false, false, i, textEnd - i});
+    i = textEnd;
+  }
 }
 
 // A link's or image's start, with its destination and title resolved.
@@ -876,7 +890,7 @@ void InlineParser::emitEvents() {
     case ItemKind::Substitution:
       events.push_back({InlineEventKind::Typographic, static_cast<uint8_t>(item.data)});
       break;
-    case ItemKind::Delimiter: emitDelimiterRun(item, delimiters_[item.data]); break;
+    case ItemKind::Delimiter: emitDelimiterRun(item); break;
     case ItemKind::OpenBracket:
       if (item.data == kNone)
         fromLeaf(InlineEventKind::Text, item, 0);

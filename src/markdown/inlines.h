@@ -46,33 +46,26 @@ private:
     ItemKind kind;
     size_t start;
     size_t end;
-    size_t data; // Delimiter: its entry; brackets: their link, or none
+    size_t data; // brackets: their link, or none
   };
-  struct Delimiter {
-    size_t item;
+  // A delimiter run that may still open or close emphasis. Only the runs still
+  // waiting are kept: emphasis is resolved as soon as no bracket is open, and
+  // what a match takes from a run is recorded in marks_, not here.
+  struct Run {
+    size_t start; // orders the runs; the floors compare it
+    size_t length;
+    size_t usedOpening; // taken from its right end by matches as an opener
+    size_t usedClosing; // taken from its left end by matches as a closer
     char character;
     bool canOpen;
     bool canClose;
-    uint32_t length;      // the whole run
-    uint32_t usedOpening; // taken from its right end by matches as an opener
-    uint32_t usedClosing; // taken from its left end by matches as a closer
-    size_t prev;          // neighbours among the delimiters still on the stack
-    size_t next;
-    // The matches this run takes part in, each a chain through Match: those it
-    // opens (outermost first) and those it closes (innermost first).
-    size_t firstOpened;
-    size_t firstClosed;
-    size_t lastClosed; // where the next closed match is chained on
   };
-  struct Match {
-    char character;
-    uint32_t count;
-    size_t nextOpening;
-    size_t nextClosing;
-  };
+  // Per closer kind (character, whether it can open, length mod 3): the start
+  // of the run at or below which no opener can match it, or none.
+  using Floors = size_t[3][2][3];
   struct Bracket {
     size_t item;
-    size_t delimiterBottom; // the delimiter below this bracket, or none
+    size_t runsBelow; // the emphasis stack's size when the bracket opened
     size_t contentStart;
     bool image;
     bool bracketAfter;
@@ -90,12 +83,16 @@ private:
   Options options_;
   std::string_view text_;
   std::vector<Item> items_;
-  std::vector<Delimiter> delimiters_;
-  std::vector<Match> matches_;
+  std::vector<Run> runs_;  // the emphasis stack
+  size_t settledRuns_ = 0; // runs_[0, settledRuns_) have had their turn as closers
+  Floors outerFloors_;     // of the resolution outside all links
+  // Per byte of the text, once a match is made: the first byte of each
+  // delimiter character group that a match takes holds its EmphasisMark.
+  std::vector<uint8_t> marks_;
+  bool haveMarks_ = false;
   std::vector<Bracket> brackets_;
   std::vector<Link> links_;
-  size_t lastDelimiter_ = 0; // top of the delimiter stack, or none
-  size_t linkBarrier_ = 0;   // brackets below this index can no longer open links
+  size_t linkBarrier_ = 0; // brackets below this index can no longer open links
   TitleScanMemo titleMemo_;
   HtmlScanMemo htmlMemo_;
   // Start of the last backtick run of each length, filled once a code span
@@ -143,12 +140,15 @@ private:
   size_t findAutolink(size_t runStart, size_t runEnd, size_t& linkStart, AutolinkForm& form);
   void addSubstitution(size_t start, size_t end, Typographic which);
   size_t findClosingBackticks(size_t from, size_t length);
-  void processEmphasis(size_t bottom);
-  void removeDelimiter(size_t d);
+  void pushRun(const Run& run);
+  void settleOuterRuns();
+  void resolveEmphasis(size_t base, size_t from, Floors& floors);
+  size_t closeWithTop(size_t base, size_t top, Floors& floors);
+  void markMatch(const Run& opener, const Run& closer, size_t use);
   void popBracket();
 
   void emitEvents();
-  void emitDelimiterRun(const Item& item, const Delimiter& d);
+  void emitDelimiterRun(const Item& item);
   void emitLinkStart(InlineEventKind kind, const Link& link);
   void emitCode(size_t start, size_t end);
   size_t nextByte(char c, size_t pos, size_t& cursor) const;
