@@ -60,11 +60,16 @@ struct InlineEvent {
   size_t titleStart = 0, titleSize = 0;
 };
 
-// The events of one leaf. Owned by the parser and refilled for every leaf, so
-// its storage keeps its capacity from one leaf to the next.
+class InlineParser;
+
+// The events of one leaf, handed out a batch at a time: a long leaf never
+// holds all its events at once. Owned by the parser and refilled for every
+// leaf, so its storage keeps its capacity from one leaf to the next.
 class InlineContent {
 public:
-  std::span<const InlineEvent> events() const { return events_; }
+  // The leaf's next events, in order; empty once all have been read. A batch
+  // and the bytes its events refer to stay valid until the next call.
+  std::span<const InlineEvent> nextEvents();
   std::string_view text(const InlineEvent& e) const {
     return (e.textResolved ? std::string_view(resolved_) : leaf_).substr(e.textStart, e.textSize);
   }
@@ -76,6 +81,7 @@ public:
 
 private:
   friend class InlineParser;
+  InlineParser* parser_ = nullptr;
   std::string_view leaf_;
   std::string resolved_;
   std::vector<InlineEvent> events_;

@@ -39,19 +39,19 @@ void writeTag(std::string_view name, bool closing, std::string& out) {
   out.push_back('>');
 }
 
-void writeTitle(const InlineContent& content, const InlineEvent& link, std::string& out) {
-  if (link.detail == 0) return;
+void writeTitle(std::string_view title, std::string& out) {
   out.append("\" title=\"");
-  escapeHtml(content.title(link), out);
+  escapeHtml(title, out);
 }
 
-} // namespace
+// Writes one leaf's events in order, carrying what an image needs across batches.
+class InlineHtmlWriter {
+public:
+  explicit InlineHtmlWriter(std::string& out) : out_(out) {}
 
-void writeInlineHtml(const InlineContent& content, std::string& out) {
-  int imageDepth = 0; // images open around this event: inside one, text only
-  const InlineEvent* outerImage = nullptr;
-  for (const InlineEvent& e : content.events()) {
-    const bool inAlt = imageDepth > 0;
+  void write(const InlineContent& content, const InlineEvent& e) {
+    std::string& out = out_;
+    const bool inAlt = imageDepth_ > 0;
     switch (e.kind) {
     case InlineEventKind::Text: escapeHtml(content.text(e), out); break;
     case InlineEventKind::SoftBreak: out.push_back('\n'); break;
@@ -94,25 +94,43 @@ void writeInlineHtml(const InlineContent& content, std::string& out) {
       if (inAlt) break;
       out.append("<a href=\"");
       escapeUrl(content.text(e), out);
-      writeTitle(content, e, out);
+      if (e.detail == 1) writeTitle(content.title(e), out);
       out.append("\">");
       break;
     case InlineEventKind::LeaveLink:
       if (!inAlt) out.append("</a>");
       break;
     case InlineEventKind::EnterImage:
-      if (imageDepth++ > 0) break;
-      outerImage = &e;
+      if (imageDepth_++ > 0) break;
+      imageHasTitle_ = e.detail == 1;
+      if (imageHasTitle_) imageTitle_.assign(content.title(e));
       out.append("<img src=\"");
       escapeUrl(content.text(e), out);
       out.append("\" alt=\"");
       break;
     case InlineEventKind::LeaveImage:
-      if (--imageDepth > 0) break;
-      writeTitle(content, *outerImage, out);
+      if (--imageDepth_ > 0) break;
+      if (imageHasTitle_) writeTitle(imageTitle_, out);
       out.append("\">");
       break;
     }
+  }
+
+private:
+  std::string& out_;
+  int imageDepth_ = 0; // images open around this event: inside one, text only
+  // The outermost open image's title, written after its description, which
+  // may run on into later batches.
+  bool imageHasTitle_ = false;
+  std::string imageTitle_;
+};
+
+} // namespace
+
+void writeInlineHtml(InlineContent& content, std::string& out) {
+  InlineHtmlWriter writer(out);
+  for (auto batch = content.nextEvents(); !batch.empty(); batch = content.nextEvents()) {
+    for (const InlineEvent& e : batch) writer.write(content, e);
   }
 }
 

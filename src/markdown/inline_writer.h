@@ -7,6 +7,7 @@
 
 namespace norla::markdown {
 
-void writeInlineHtml(const InlineContent& content, std::string& out);
+// Reads all of the content's events.
+void writeInlineHtml(InlineContent& content, std::string& out);
 
 } // namespace norla::markdown

@@ -22,6 +22,9 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 // is the InlineEventKind entering or leaving there.
 constexpr uint8_t kPairMark = 0x80;
 
+// Events are handed out in batches of about this many.
+constexpr size_t kEventBatch = 4096;
+
 int delimiterIndex(char c) {
   return c == '*' ? 0 : c == '_' ? 1 : 2;
 }
@@ -83,7 +86,7 @@ InlineParser::InlineParser(ReferenceMap& refs, const Options& options)
   }
 }
 
-const InlineContent& InlineParser::parse(std::string_view text, bool taskListCandidate) {
+InlineContent& InlineParser::parse(std::string_view text, bool taskListCandidate) {
   text_ = text;
   const long singleQuotes = openSingleQuotes_, doubleQuotes = openDoubleQuotes_;
   const size_t expansionLeft = refs_.expansionLeft();
@@ -102,7 +105,11 @@ const InlineContent& InlineParser::parse(std::string_view text, bool taskListCan
     secondPass_ = true;
     parsePass(taskListCandidate);
   }
-  emitEvents();
+  content_.parser_ = this;
+  content_.leaf_ = text_;
+  nextLineFeed_ = nextCarriageReturn_ = kNone;
+  nextItem_ = 0;
+  runResume_ = kNone;
   return content_;
 }
 
@@ -811,10 +818,16 @@ void InlineParser::emitCode(size_t start, size_t end) {
 
 // The emphasis a run closes (innermost first), what is left of it as text, and
 // the emphasis it opens (outermost first): in the marks, in that order.
-void InlineParser::emitDelimiterRun(const Item& item) {
+// Returns false when the batch filled up first; runResume_ says where it stopped.
+bool InlineParser::emitDelimiterRun(const Item& item) {
   std::vector<InlineEvent>& events = content_.events_;
-  size_t i = item.start;
+  size_t i = runResume_ == kNone ? item.start : runResume_;
+  runResume_ = kNone;
   while (i < item.end) {
+    if (events.size() >= kEventBatch) {
+      runResume_ = i;
+      return false;
+    }
     const uint8_t mark = haveMarks_ ? marks_[i] : 0;
     if (mark != 0) {
       events.push_back({static_cast<InlineEventKind>(mark & ~kPairMark)});
@@ -826,6 +839,7 @@ void InlineParser::emitDelimiterRun(const Item& item) {
     events.push_back({InlineEventKind::Text, 0, false, false, i, textEnd - i});
     i = textEnd;
   }
+  return true;
 }
 
 // A link's or image's start, with its destination and title resolved.
@@ -852,17 +866,22 @@ void InlineParser::emitLinkStart(InlineEventKind kind, const Link& link) {
   content_.events_.push_back(e);
 }
 
-void InlineParser::emitEvents() {
+std::span<const InlineEvent> InlineContent::nextEvents() {
+  events_.clear();
+  resolved_.clear();
+  if (parser_ != nullptr) parser_->emitBatch();
+  return events_;
+}
+
+// The events of the next items, until about a batch is full.
+void InlineParser::emitBatch() {
   std::vector<InlineEvent>& events = content_.events_;
   std::string& resolved = content_.resolved_;
-  content_.leaf_ = text_;
-  nextLineFeed_ = nextCarriageReturn_ = kNone;
-  events.clear();
-  resolved.clear();
   const auto fromLeaf = [&](InlineEventKind kind, const Item& item, uint8_t detail) {
     events.push_back({kind, detail, false, false, item.start, item.end - item.start});
   };
-  for (const Item& item : items_) {
+  for (; nextItem_ < items_.size() && events.size() < kEventBatch; ++nextItem_) {
+    const Item& item = items_[nextItem_];
     switch (item.kind) {
     case ItemKind::Text: fromLeaf(InlineEventKind::Text, item, 0); break;
     case ItemKind::Reference: {
@@ -890,7 +909,9 @@ void InlineParser::emitEvents() {
     case ItemKind::Substitution:
       events.push_back({InlineEventKind::Typographic, static_cast<uint8_t>(item.data)});
       break;
-    case ItemKind::Delimiter: emitDelimiterRun(item); break;
+    case ItemKind::Delimiter:
+      if (!emitDelimiterRun(item)) return;
+      break;
     case ItemKind::OpenBracket:
       if (item.data == kNone)
         fromLeaf(InlineEventKind::Text, item, 0);

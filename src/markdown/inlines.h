@@ -20,12 +20,14 @@ public:
   InlineParser(ReferenceMap& refs, const Options& options);
 
   // Parses `text` (a leaf's content: its lines with their line endings,
-  // without leading or trailing white space) into its events, valid until the
-  // next call and while `text` lives. `taskListCandidate`: the text opens a
-  // list item, where a task marker may stand.
-  const InlineContent& parse(std::string_view text, bool taskListCandidate);
+  // without leading or trailing white space); its events are read from the
+  // content returned, until the next call and while `text` lives.
+  // `taskListCandidate`: the text opens a list item, where a task marker may stand.
+  InlineContent& parse(std::string_view text, bool taskListCandidate);
 
 private:
+  friend class InlineContent;
+
   enum class ItemKind : uint8_t {
     Text,
     Reference,
@@ -102,6 +104,8 @@ private:
   std::string scratch_;
   InlineContent content_;
   size_t nextLineFeed_ = 0, nextCarriageReturn_ = 0; // emitCode's cursors
+  size_t nextItem_ = 0;  // the first item whose events are still to come
+  size_t runResume_ = 0; // where in that item, when it is a delimiter run cut by a batch
   bool special_[256] = {};
   AutolinkMemo autolinkMemo_;
   // Extended autolinks are excluded only from the texts of links and images
@@ -147,8 +151,8 @@ private:
   void markMatch(const Run& opener, const Run& closer, size_t use);
   void popBracket();
 
-  void emitEvents();
-  void emitDelimiterRun(const Item& item);
+  void emitBatch();
+  bool emitDelimiterRun(const Item& item);
   void emitLinkStart(InlineEventKind kind, const Link& link);
   void emitCode(size_t start, size_t end);
   size_t nextByte(char c, size_t pos, size_t& cursor) const;

@@ -223,5 +223,25 @@ TEST(Converter, AppendsToTheOutput) {
   EXPECT_EQ(out, "before|<p><em>a</em></p>\n");
 }
 
+// A leaf's events reach the writer in batches of some thousands; what spans
+// batches (an image's description before its title, one delimiter run with
+// thousands of matches) must come out as in a short leaf.
+TEST(Converter, WritesLongLeavesWhole) {
+  std::string words, alt;
+  for (int i = 0; i < 5000; ++i) {
+    words += "*a* [b](/c) ";
+    alt += "a b ";
+  }
+  EXPECT_EQ(convertPlain("![" + words + "](/u \"t&\")"),
+            "<p><img src=\"/u\" alt=\"" + alt + "\" title=\"t&amp;\"></p>\n");
+
+  const std::string stars(20001, '*');
+  std::string strong;
+  for (int i = 0; i < 10000; ++i) strong += "<strong>";
+  std::string closing;
+  for (int i = 0; i < 10000; ++i) closing += "</strong>";
+  EXPECT_EQ(convertPlain(stars + "a" + stars), "<p><em>" + strong + "a" + closing + "</em></p>\n");
+}
+
 } // namespace
 } // namespace norla::markdown

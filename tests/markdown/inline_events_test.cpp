@@ -11,7 +11,7 @@ namespace norla::markdown {
 namespace {
 
 // One line per event: its kind, its detail when it has one, its text and title.
-std::string describe(const InlineContent& content) {
+std::string describe(InlineContent& content) {
   static constexpr const char* kNames[] = {"Text",
                                            "SoftBreak",
                                            "HardBreak",
@@ -31,22 +31,24 @@ std::string describe(const InlineContent& content) {
                                            "EnterImage",
                                            "LeaveImage"};
   std::string out;
-  for (const InlineEvent& e : content.events()) {
-    out.append(kNames[static_cast<size_t>(e.kind)]);
-    if (e.kind == InlineEventKind::Autolink || e.kind == InlineEventKind::TaskMarker ||
-        e.kind == InlineEventKind::Typographic) {
-      out.append("[" + std::to_string(e.detail) + "]");
+  for (auto batch = content.nextEvents(); !batch.empty(); batch = content.nextEvents()) {
+    for (const InlineEvent& e : batch) {
+      out.append(kNames[static_cast<size_t>(e.kind)]);
+      if (e.kind == InlineEventKind::Autolink || e.kind == InlineEventKind::TaskMarker ||
+          e.kind == InlineEventKind::Typographic) {
+        out.append("[" + std::to_string(e.detail) + "]");
+      }
+      const std::string_view text = content.text(e);
+      if (!text.empty() || e.kind == InlineEventKind::EnterLink ||
+          e.kind == InlineEventKind::EnterImage) {
+        out.append("(").append(text);
+        if ((e.kind == InlineEventKind::EnterLink || e.kind == InlineEventKind::EnterImage) &&
+            e.detail == 1)
+          out.append("|").append(content.title(e));
+        out.append(")");
+      }
+      out.push_back('\n');
     }
-    const std::string_view text = content.text(e);
-    if (!text.empty() || e.kind == InlineEventKind::EnterLink ||
-        e.kind == InlineEventKind::EnterImage) {
-      out.append("(").append(text);
-      if ((e.kind == InlineEventKind::EnterLink || e.kind == InlineEventKind::EnterImage) &&
-          e.detail == 1)
-        out.append("|").append(content.title(e));
-      out.append(")");
-    }
-    out.push_back('\n');
   }
   return out;
 }
