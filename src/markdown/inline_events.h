@@ -61,6 +61,7 @@ struct InlineEvent {
 };
 
 class InlineParser;
+template <typename Offset> class InlinePass;
 
 // The events of one leaf, handed out a batch at a time: a long leaf never
 // holds all its events at once. Owned by the parser and refilled for every
@@ -81,6 +82,7 @@ public:
 
 private:
   friend class InlineParser;
+  template <typename Offset> friend class InlinePass;
   InlineParser* parser_ = nullptr;
   std::string_view leaf_;
   std::string resolved_;

@@ -6,11 +6,17 @@
 #include "markdown/inlines.h"
 
 #include "markdown/ascii.h"
+#include "markdown/autolinks.h"
 #include "markdown/entities.h"
 #include "markdown/escape.h"
+#include "markdown/html_syntax.h"
+#include "markdown/link_syntax.h"
 #include "markdown/unicode.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace norla::markdown {
 
@@ -76,8 +82,157 @@ size_t scanEmailAutolink(std::string_view text, size_t pos) {
 
 } // namespace
 
-InlineParser::InlineParser(ReferenceMap& refs, const Options& options)
-    : refs_(refs), options_(options) {
+// One leaf's pass, its positions held as Offset.
+template <typename Offset> class InlinePass {
+public:
+  InlinePass(ReferenceMap& refs, const Options& options, OpenQuotes& openQuotes,
+             InlineContent& content);
+  void parse(std::string_view text, bool taskListCandidate);
+  // Appends the next events to the content, until about a batch is full.
+  void emitBatch();
+
+private:
+  enum class ItemKind : uint8_t {
+    Text,
+    Reference,
+    SoftBreak,
+    HardBreak,
+    Code,
+    Html,
+    UriAutolink,
+    EmailAutolink,
+    Delimiter,
+    OpenBracket,  // text, unless it opens a link: then LinkStart
+    LinkStart,    // end: the link's index in links_
+    LinkEnd,      // detail: 1 for an image
+    TaskMarker,   // detail: 1 when ticked
+    ExtAutolink,  // detail: its AutolinkForm
+    Substitution, // detail: its Typographic
+  };
+  // Hostile input makes about one item per byte, so items stay small: offsets
+  // of the leaf's own width and a one-byte detail.
+  struct Item {
+    Offset start;
+    Offset end;
+    ItemKind kind;
+    uint8_t detail;
+  };
+  // A delimiter run that may still open or close emphasis. Only the runs still
+  // waiting are kept: emphasis is resolved as soon as no bracket is open, and
+  // what a match takes from a run is recorded in marks_, not here.
+  struct Run {
+    Offset start; // orders the runs; the floors compare it
+    Offset length;
+    Offset usedOpening; // taken from its right end by matches as an opener
+    Offset usedClosing; // taken from its left end by matches as a closer
+    char character;
+    bool canOpen;
+    bool canClose;
+  };
+  // Per closer kind (character, whether it can open, length mod 3): the start
+  // of the run at or below which no opener can match it, or none.
+  using Floors = size_t[3][2][3];
+  struct Bracket {
+    Offset item;
+    Offset runsBelow; // the emphasis stack's size when the bracket opened
+    Offset contentStart;
+    bool image;
+    bool bracketAfter;
+  };
+  struct Link {
+    bool image;
+    bool fromReference;
+    LinkReference reference;
+    Span destination;
+    Span title;
+    bool hasTitle;
+  };
+
+  ReferenceMap& refs_;
+  Options options_;
+  OpenQuotes& openQuotes_;
+  InlineContent& content_;
+  std::string_view text_;
+  std::vector<Item> items_;
+  std::vector<Run> runs_;  // the emphasis stack
+  size_t settledRuns_ = 0; // runs_[0, settledRuns_) have had their turn as closers
+  Floors outerFloors_;     // of the resolution outside all links
+  // Per byte of the text, once a match is made: the first byte of each
+  // delimiter character group that a match takes holds its EmphasisMark.
+  std::vector<uint8_t> marks_;
+  bool haveMarks_ = false;
+  std::vector<Bracket> brackets_;
+  std::vector<Link> links_;
+  size_t linkBarrier_ = 0; // brackets below this index can no longer open links
+  TitleScanMemo titleMemo_;
+  HtmlScanMemo htmlMemo_;
+  // Start of the last backtick run of each length, filled once a code span
+  // search has reached the end of the text; empty before.
+  std::vector<size_t> lastBacktickRun_;
+  bool backticksScanned_ = false;
+  std::string scratch_;
+  size_t nextLineFeed_ = 0, nextCarriageReturn_ = 0; // emitCode's cursors
+  size_t nextItem_ = 0;  // the first item whose events are still to come
+  size_t runResume_ = 0; // where in that item, when it is a delimiter run cut by a batch
+  bool special_[256] = {};
+  AutolinkMemo autolinkMemo_;
+  // Extended autolinks are excluded only from the texts of links and images
+  // that form, which is known only once their brackets close. So the first
+  // pass holds back every candidate found inside open brackets, forgetting
+  // those that a forming link encloses; when some are left, the text is parsed
+  // again with autolinks excluded from exactly the link texts of the first pass.
+  std::vector<Offset> heldBackAutolinks_;                  // their starts
+  std::vector<std::pair<Offset, Offset>> linkTexts_;       // outermost, in order
+  std::vector<std::pair<Offset, Offset>> noAutolinkTexts_; // the second pass's
+  size_t nextNoAutolinkText_ = 0;
+  bool secondPass_ = false;
+  size_t lineEndQuery_ = 0, lineEndCache_ = static_cast<size_t>(-1);
+  size_t nextAtQuery_ = 0, nextAtCache_ = static_cast<size_t>(-1);
+
+  size_t scanTaskMarker();
+  void parsePass(bool taskListCandidate);
+  void addItem(ItemKind kind, size_t start, size_t end, uint8_t detail = 0) {
+    items_.push_back({static_cast<Offset>(start), static_cast<Offset>(end), kind, detail});
+  }
+  void addText(size_t start, size_t end);
+  size_t handleNewline(size_t pos);
+  size_t handleBackslash(size_t pos);
+  size_t handleEntity(size_t pos);
+  size_t handleBackticks(size_t pos);
+  size_t handleAngle(size_t pos);
+  size_t handleDelimiterRun(size_t pos);
+  size_t handleCloseBracket(size_t pos);
+  size_t handleTypographic(size_t pos);
+  size_t handleQuote(size_t pos);
+  size_t lineEndFrom(size_t pos);
+  size_t nextAtSign(size_t pos);
+  bool isAutolinkCandidate(size_t pos, size_t runStart) const;
+  bool autolinksExcludedAt(size_t pos);
+  void addLinkText(size_t start, size_t end);
+  size_t findAutolink(size_t runStart, size_t runEnd, size_t& linkStart, AutolinkForm& form);
+  void addSubstitution(size_t start, size_t end, Typographic which);
+  size_t findClosingBackticks(size_t from, size_t length);
+  void pushRun(const Run& run);
+  void settleOuterRuns();
+  void resolveEmphasis(size_t base, size_t from, Floors& floors);
+  size_t closeWithTop(size_t base, size_t top, Floors& floors);
+  void markMatch(const Run& opener, const Run& closer, size_t use);
+  void pushBracket(size_t contentStart, bool image) {
+    brackets_.push_back({static_cast<Offset>(items_.size()), static_cast<Offset>(runs_.size()),
+                         static_cast<Offset>(contentStart), image, false});
+  }
+  void popBracket();
+
+  bool emitDelimiterRun(const Item& item);
+  void emitLinkStart(InlineEventKind kind, const Link& link);
+  void emitCode(size_t start, size_t end);
+  size_t nextByte(char c, size_t pos, size_t& cursor) const;
+};
+
+template <typename Offset>
+InlinePass<Offset>::InlinePass(ReferenceMap& refs, const Options& options, OpenQuotes& openQuotes,
+                               InlineContent& content)
+    : refs_(refs), options_(options), openQuotes_(openQuotes), content_(content) {
   for (const char c : std::string_view("\n\r\\`&<[]!*_"))
     special_[static_cast<unsigned char>(c)] = true;
   if (options_.strikethrough) special_[static_cast<unsigned char>('~')] = true;
@@ -86,9 +241,10 @@ InlineParser::InlineParser(ReferenceMap& refs, const Options& options)
   }
 }
 
-InlineContent& InlineParser::parse(std::string_view text, bool taskListCandidate) {
+template <typename Offset>
+void InlinePass<Offset>::parse(std::string_view text, bool taskListCandidate) {
   text_ = text;
-  const long singleQuotes = openSingleQuotes_, doubleQuotes = openDoubleQuotes_;
+  const long singleQuotes = openQuotes_.singles, doubleQuotes = openQuotes_.doubles;
   const size_t expansionLeft = refs_.expansionLeft();
   secondPass_ = false;
   linkTexts_.clear();
@@ -96,8 +252,8 @@ InlineContent& InlineParser::parse(std::string_view text, bool taskListCandidate
   parsePass(taskListCandidate);
   if (!heldBackAutolinks_.empty()) {
     // The second pass starts from the state the first one found.
-    openSingleQuotes_ = singleQuotes;
-    openDoubleQuotes_ = doubleQuotes;
+    openQuotes_.singles = singleQuotes;
+    openQuotes_.doubles = doubleQuotes;
     refs_.setExpansionLeft(expansionLeft);
     noAutolinkTexts_.swap(linkTexts_);
     linkTexts_.clear();
@@ -105,30 +261,28 @@ InlineContent& InlineParser::parse(std::string_view text, bool taskListCandidate
     secondPass_ = true;
     parsePass(taskListCandidate);
   }
-  content_.parser_ = this;
   content_.leaf_ = text_;
   nextLineFeed_ = nextCarriageReturn_ = kNone;
   nextItem_ = 0;
   runResume_ = kNone;
-  return content_;
 }
 
-void InlineParser::addText(size_t start, size_t end) {
+template <typename Offset> void InlinePass<Offset>::addText(size_t start, size_t end) {
   if (!items_.empty() && items_.back().kind == ItemKind::Text && items_.back().end == start) {
-    items_.back().end = end;
+    items_.back().end = static_cast<Offset>(end);
     return;
   }
-  items_.push_back({ItemKind::Text, start, end, kNone});
+  addItem(ItemKind::Text, start, end);
 }
 
 // "[ ]", "[x]" or "[X]" at the start of a list item, with the white space after it.
-size_t InlineParser::scanTaskMarker() {
+template <typename Offset> size_t InlinePass<Offset>::scanTaskMarker() {
   const std::string_view t = text_;
   if (t.size() < 3 || t[0] != '[' || t[2] != ']') return 0;
   const char c = t[1];
   const bool ticked = c == 'x' || c == 'X';
   if (!ticked && c != ' ' && c != '\t' && c != '\n' && c != '\f' && c != '\r') return 0;
-  items_.push_back({ItemKind::TaskMarker, 0, 3, ticked ? 1u : 0u});
+  addItem(ItemKind::TaskMarker, 0, 3, ticked ? 1 : 0);
   size_t pos = 3;
   while (pos < t.size() &&
          (t[pos] == ' ' || t[pos] == '\t' || t[pos] == '\n' || t[pos] == '\f' || t[pos] == '\r'))
@@ -136,7 +290,7 @@ size_t InlineParser::scanTaskMarker() {
   return pos;
 }
 
-void InlineParser::parsePass(bool taskListCandidate) {
+template <typename Offset> void InlinePass<Offset>::parsePass(bool taskListCandidate) {
   items_.clear();
   runs_.clear();
   settledRuns_ = 0;
@@ -170,7 +324,7 @@ void InlineParser::parsePass(bool taskListCandidate) {
       size_t linkEnd = findAutolink(pos, end, linkStart, form);
       if (linkEnd != 0 && !brackets_.empty()) {
         if (!secondPass_) {
-          heldBackAutolinks_.push_back(linkStart);
+          heldBackAutolinks_.push_back(static_cast<Offset>(linkStart));
           linkEnd = 0;
         } else {
           // The brackets around it formed no link in the first pass; an
@@ -180,7 +334,7 @@ void InlineParser::parsePass(bool taskListCandidate) {
       }
       if (linkEnd != 0) {
         if (linkStart > pos) addText(pos, linkStart);
-        items_.push_back({ItemKind::ExtAutolink, linkStart, linkEnd, static_cast<size_t>(form)});
+        addItem(ItemKind::ExtAutolink, linkStart, linkEnd, static_cast<uint8_t>(form));
         pos = linkEnd;
         continue;
       }
@@ -200,8 +354,8 @@ void InlineParser::parsePass(bool taskListCandidate) {
     case '!':
       if (pos + 1 < n && text_[pos + 1] == '[') {
         if (!brackets_.empty()) brackets_.back().bracketAfter = true;
-        brackets_.push_back({items_.size(), runs_.size(), pos + 2, true, false});
-        items_.push_back({ItemKind::OpenBracket, pos, pos + 2, kNone});
+        pushBracket(pos + 2, true);
+        addItem(ItemKind::OpenBracket, pos, pos + 2);
         pos += 2;
       } else {
         addText(pos, pos + 1);
@@ -210,8 +364,8 @@ void InlineParser::parsePass(bool taskListCandidate) {
       break;
     case '[':
       if (!brackets_.empty()) brackets_.back().bracketAfter = true;
-      brackets_.push_back({items_.size(), runs_.size(), pos + 1, false, false});
-      items_.push_back({ItemKind::OpenBracket, pos, pos + 1, kNone});
+      pushBracket(pos + 1, false);
+      addItem(ItemKind::OpenBracket, pos, pos + 1);
       ++pos;
       break;
     case ']': pos = handleCloseBracket(pos); break;
@@ -232,7 +386,7 @@ void InlineParser::parsePass(bool taskListCandidate) {
   settleOuterRuns(); // what brackets left open kept waiting
 }
 
-size_t InlineParser::handleNewline(size_t pos) {
+template <typename Offset> size_t InlinePass<Offset>::handleNewline(size_t pos) {
   const bool hard = pos >= 2 && text_[pos - 1] == ' ' && text_[pos - 2] == ' ';
   if (!items_.empty() && items_.back().kind == ItemKind::Text && items_.back().end == pos) {
     Item& t = items_.back();
@@ -240,40 +394,41 @@ size_t InlineParser::handleNewline(size_t pos) {
   }
   const size_t after =
       (text_[pos] == '\r' && pos + 1 < text_.size() && text_[pos + 1] == '\n') ? pos + 2 : pos + 1;
-  items_.push_back({hard ? ItemKind::HardBreak : ItemKind::SoftBreak, pos, after, kNone});
+  addItem(hard ? ItemKind::HardBreak : ItemKind::SoftBreak, pos, after);
   pos = after;
   while (pos < text_.size() && isSpaceOrTab(text_[pos])) ++pos;
   return pos;
 }
 
-size_t InlineParser::handleBackslash(size_t pos) {
+template <typename Offset> size_t InlinePass<Offset>::handleBackslash(size_t pos) {
   const size_t n = text_.size();
   if (pos + 1 < n && (text_[pos + 1] == '\n' || text_[pos + 1] == '\r')) {
-    items_.push_back({ItemKind::HardBreak, pos, pos, kNone});
+    addItem(ItemKind::HardBreak, pos, pos);
     pos += (text_[pos + 1] == '\r' && pos + 2 < n && text_[pos + 2] == '\n') ? 3 : 2;
     while (pos < n && isSpaceOrTab(text_[pos])) ++pos;
     return pos;
   }
   if (pos + 1 < n && isAsciiPunctuation(static_cast<unsigned char>(text_[pos + 1]))) {
-    items_.push_back({ItemKind::Text, pos + 1, pos + 2, kNone});
+    addItem(ItemKind::Text, pos + 1, pos + 2);
     return pos + 2;
   }
   addText(pos, pos + 1);
   return pos + 1;
 }
 
-size_t InlineParser::handleEntity(size_t pos) {
+template <typename Offset> size_t InlinePass<Offset>::handleEntity(size_t pos) {
   scratch_.clear();
   const size_t length = decodeReference(text_, pos, scratch_);
   if (length == 0) {
     addText(pos, pos + 1);
     return pos + 1;
   }
-  items_.push_back({ItemKind::Reference, pos, pos + length, kNone});
+  addItem(ItemKind::Reference, pos, pos + length);
   return pos + length;
 }
 
-size_t InlineParser::findClosingBackticks(size_t from, size_t length) {
+template <typename Offset>
+size_t InlinePass<Offset>::findClosingBackticks(size_t from, size_t length) {
   if (backticksScanned_ && (length >= lastBacktickRun_.size() ||
                             lastBacktickRun_[length] == kNone || lastBacktickRun_[length] < from))
     return kNone;
@@ -295,7 +450,7 @@ size_t InlineParser::findClosingBackticks(size_t from, size_t length) {
   return kNone;
 }
 
-size_t InlineParser::handleBackticks(size_t pos) {
+template <typename Offset> size_t InlinePass<Offset>::handleBackticks(size_t pos) {
   const size_t n = text_.size();
   size_t runEnd = pos;
   while (runEnd < n && text_[runEnd] == '`') ++runEnd;
@@ -321,24 +476,24 @@ size_t InlineParser::handleBackticks(size_t pos) {
       e -= (text_[e - 1] == '\n' && text_[e - 2] == '\r') ? 2 : 1;
     }
   }
-  items_.push_back({ItemKind::Code, s, e, kNone});
+  addItem(ItemKind::Code, s, e);
   return close + length;
 }
 
-size_t InlineParser::handleAngle(size_t pos) {
+template <typename Offset> size_t InlinePass<Offset>::handleAngle(size_t pos) {
   size_t length = scanUriAutolink(text_, pos);
   if (length > 0) {
-    items_.push_back({ItemKind::UriAutolink, pos + 1, pos + length - 1, kNone});
+    addItem(ItemKind::UriAutolink, pos + 1, pos + length - 1);
     return pos + length;
   }
   length = scanEmailAutolink(text_, pos);
   if (length > 0) {
-    items_.push_back({ItemKind::EmailAutolink, pos + 1, pos + length - 1, kNone});
+    addItem(ItemKind::EmailAutolink, pos + 1, pos + length - 1);
     return pos + length;
   }
   length = scanInlineHtml(text_, pos, htmlMemo_);
   if (length > 0) {
-    items_.push_back({ItemKind::Html, pos, pos + length, kNone});
+    addItem(ItemKind::Html, pos, pos + length);
     return pos + length;
   }
   if (options_.typographer && pos + 1 < text_.size() && text_[pos + 1] == '<') {
@@ -349,7 +504,7 @@ size_t InlineParser::handleAngle(size_t pos) {
   return pos + 1;
 }
 
-size_t InlineParser::handleDelimiterRun(size_t pos) {
+template <typename Offset> size_t InlinePass<Offset>::handleDelimiterRun(size_t pos) {
   const size_t n = text_.size();
   const char c = text_[pos];
   size_t end = pos;
@@ -374,12 +529,13 @@ size_t InlineParser::handleDelimiterRun(size_t pos) {
     canOpen = leftFlanking && (!rightFlanking || beforePunct);
     canClose = rightFlanking && (!leftFlanking || afterPunct);
   }
-  items_.push_back({ItemKind::Delimiter, pos, end, kNone});
-  if (canOpen || canClose) pushRun({pos, length, 0, 0, c, canOpen, canClose});
+  addItem(ItemKind::Delimiter, pos, end);
+  if (canOpen || canClose)
+    pushRun({static_cast<Offset>(pos), static_cast<Offset>(length), 0, 0, c, canOpen, canClose});
   return end;
 }
 
-void InlineParser::popBracket() {
+template <typename Offset> void InlinePass<Offset>::popBracket() {
   brackets_.pop_back();
   if (linkBarrier_ > brackets_.size()) linkBarrier_ = brackets_.size();
   if (brackets_.empty()) settleOuterRuns();
@@ -394,19 +550,20 @@ void InlineParser::popBracket() {
 // link forming around them resolves them on their own; those left when the
 // last bracket goes take their turns then, in order.
 
-void InlineParser::pushRun(const Run& run) {
+template <typename Offset> void InlinePass<Offset>::pushRun(const Run& run) {
   runs_.push_back(run);
   if (brackets_.empty()) settleOuterRuns();
 }
 
-void InlineParser::settleOuterRuns() {
+template <typename Offset> void InlinePass<Offset>::settleOuterRuns() {
   resolveEmphasis(0, settledRuns_, outerFloors_);
   settledRuns_ = runs_.size();
 }
 
 // Gives the runs from `from` on their turns as closers, against the runs down
 // to `base`, compacting the stack as runs are used up or can do nothing more.
-void InlineParser::resolveEmphasis(size_t base, size_t from, Floors& floors) {
+template <typename Offset>
+void InlinePass<Offset>::resolveEmphasis(size_t base, size_t from, Floors& floors) {
   size_t top = from;
   for (size_t next = from; next < runs_.size(); ++next) {
     runs_[top++] = runs_[next];
@@ -416,7 +573,8 @@ void InlineParser::resolveEmphasis(size_t base, size_t from, Floors& floors) {
 }
 
 // The run on top of the stack closes what it can; returns the stack's new size.
-size_t InlineParser::closeWithTop(size_t base, size_t top, Floors& floors) {
+template <typename Offset>
+size_t InlinePass<Offset>::closeWithTop(size_t base, size_t top, Floors& floors) {
   size_t closer = top - 1;
   if (!runs_[closer].canClose) return top;
   for (;;) {
@@ -445,8 +603,8 @@ size_t InlineParser::closeWithTop(size_t base, size_t top, Floors& floors) {
     const size_t closerLeft = c.length - c.usedOpening - c.usedClosing;
     const size_t use = (openerLeft >= 2 && closerLeft >= 2) ? 2 : 1;
     markMatch(o, c, use);
-    o.usedOpening += use;
-    c.usedClosing += use;
+    o.usedOpening += static_cast<Offset>(use);
+    c.usedClosing += static_cast<Offset>(use);
     // The runs between them can match nothing any more.
     runs_[opener + 1] = runs_[closer];
     closer = opener + 1;
@@ -457,7 +615,8 @@ size_t InlineParser::closeWithTop(size_t base, size_t top, Floors& floors) {
 
 // A match takes `use` characters from the right end of what the opener has
 // left and from the left end of what the closer has left.
-void InlineParser::markMatch(const Run& opener, const Run& closer, size_t use) {
+template <typename Offset>
+void InlinePass<Offset>::markMatch(const Run& opener, const Run& closer, size_t use) {
   if (!haveMarks_) {
     marks_.assign(text_.size(), 0);
     haveMarks_ = true;
@@ -474,7 +633,7 @@ void InlineParser::markMatch(const Run& opener, const Run& closer, size_t use) {
       static_cast<uint8_t>(static_cast<uint8_t>(enter) + 1) | pair;
 }
 
-size_t InlineParser::handleCloseBracket(size_t pos) {
+template <typename Offset> size_t InlinePass<Offset>::handleCloseBracket(size_t pos) {
   if (brackets_.empty()) {
     addText(pos, pos + 1);
     return pos + 1;
@@ -551,8 +710,9 @@ size_t InlineParser::handleCloseBracket(size_t pos) {
   addLinkText(opener.contentStart, pos);
   const size_t linkIndex = links_.size();
   links_.push_back(link);
-  items_[opener.item].data = linkIndex;
-  items_.push_back({ItemKind::CloseBracket, pos, resume, linkIndex});
+  items_[opener.item].kind = ItemKind::LinkStart;
+  items_[opener.item].end = static_cast<Offset>(linkIndex);
+  addItem(ItemKind::LinkEnd, pos, resume, link.image ? 1 : 0);
   // The link's text is resolved on its own; nothing in it matches outside.
   Floors floors;
   for (auto& byChar : floors)
@@ -570,7 +730,7 @@ size_t InlineParser::handleCloseBracket(size_t pos) {
 // Where the line holding pos ends (its line ending, or the end of the text).
 // Remembered between calls: positions only grow while a text is parsed, and
 // many quotes or autolink candidates on one long line must not rescan it.
-size_t InlineParser::lineEndFrom(size_t pos) {
+template <typename Offset> size_t InlinePass<Offset>::lineEndFrom(size_t pos) {
   if (lineEndCache_ != kNone && pos >= lineEndQuery_ && pos <= lineEndCache_) return lineEndCache_;
   size_t end = pos;
   while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
@@ -580,7 +740,7 @@ size_t InlineParser::lineEndFrom(size_t pos) {
 }
 
 // The next "@" at or after pos, or the end of the text.
-size_t InlineParser::nextAtSign(size_t pos) {
+template <typename Offset> size_t InlinePass<Offset>::nextAtSign(size_t pos) {
   if (nextAtCache_ != kNone && pos >= nextAtQuery_ && pos <= nextAtCache_) return nextAtCache_;
   const void* at = std::memchr(text_.data() + pos, '@', text_.size() - pos);
   nextAtQuery_ = pos;
@@ -591,7 +751,8 @@ size_t InlineParser::nextAtSign(size_t pos) {
 
 // Autolinks start at the start of a line, after a space or tab, after "*",
 // "_", "~" or "(", and directly after another inline element.
-bool InlineParser::isAutolinkCandidate(size_t pos, size_t runStart) const {
+template <typename Offset>
+bool InlinePass<Offset>::isAutolinkCandidate(size_t pos, size_t runStart) const {
   if (pos == 0) return true;
   const char b = text_[pos - 1];
   if (b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == '*' || b == '_' || b == '~' ||
@@ -603,7 +764,7 @@ bool InlineParser::isAutolinkCandidate(size_t pos, size_t runStart) const {
 
 // Whether pos lies in the text of a link or image that formed in the first
 // pass; positions only grow while a text is parsed.
-bool InlineParser::autolinksExcludedAt(size_t pos) {
+template <typename Offset> bool InlinePass<Offset>::autolinksExcludedAt(size_t pos) {
   if (!secondPass_) return false;
   while (nextNoAutolinkText_ < noAutolinkTexts_.size() &&
          noAutolinkTexts_[nextNoAutolinkText_].second <= pos)
@@ -614,17 +775,18 @@ bool InlineParser::autolinksExcludedAt(size_t pos) {
 
 // A link or image formed over the text [start, end): it encloses the texts
 // formed before it there and the candidates held back in it.
-void InlineParser::addLinkText(size_t start, size_t end) {
+template <typename Offset> void InlinePass<Offset>::addLinkText(size_t start, size_t end) {
   while (!linkTexts_.empty() && linkTexts_.back().first >= start) linkTexts_.pop_back();
-  linkTexts_.emplace_back(start, end);
+  linkTexts_.emplace_back(static_cast<Offset>(start), static_cast<Offset>(end));
   while (!heldBackAutolinks_.empty() && heldBackAutolinks_.back() >= start)
     heldBackAutolinks_.pop_back();
 }
 
 // Looks for an extended autolink starting inside the text run [runStart,
 // runEnd); returns its end, with its start and form set, or 0.
-size_t InlineParser::findAutolink(size_t runStart, size_t runEnd, size_t& linkStart,
-                                  AutolinkForm& form) {
+template <typename Offset>
+size_t InlinePass<Offset>::findAutolink(size_t runStart, size_t runEnd, size_t& linkStart,
+                                        AutolinkForm& form) {
   size_t lineEnd = kNone;
   for (size_t p = runStart; p < runEnd; ++p) {
     const char c = text_[p];
@@ -643,12 +805,13 @@ size_t InlineParser::findAutolink(size_t runStart, size_t runEnd, size_t& linkSt
 
 // ---- typographic punctuation ----
 
-void InlineParser::addSubstitution(size_t start, size_t end, Typographic which) {
-  items_.push_back({ItemKind::Substitution, start, end, static_cast<size_t>(which)});
+template <typename Offset>
+void InlinePass<Offset>::addSubstitution(size_t start, size_t end, Typographic which) {
+  addItem(ItemKind::Substitution, start, end, static_cast<uint8_t>(which));
 }
 
 // Dashes, the ellipsis and the closing guillemet.
-size_t InlineParser::handleTypographic(size_t pos) {
+template <typename Offset> size_t InlinePass<Offset>::handleTypographic(size_t pos) {
   const std::string_view t = text_;
   const char c = t[pos];
   const auto repeated = [&](size_t count) {
@@ -680,7 +843,7 @@ size_t InlineParser::handleTypographic(size_t pos) {
 
 // Straight quotes become typographic ones by their neighbours and by the
 // count of quotes opened so far in the document.
-size_t InlineParser::handleQuote(size_t pos) {
+template <typename Offset> size_t InlinePass<Offset>::handleQuote(size_t pos) {
   const std::string_view t = text_;
   const char quote = t[pos];
   const size_t lineEnd = lineEndFrom(pos);
@@ -724,16 +887,16 @@ size_t InlineParser::handleQuote(size_t pos) {
 
   if (quote == '"') {
     if (canOpen && !canClose) {
-      ++openDoubleQuotes_;
+      ++openQuotes_.doubles;
       return substitute(LeftDoubleQuote);
     }
-    if (openDoubleQuotes_ > 0 && closes) {
+    if (openQuotes_.doubles > 0 && closes) {
       // An inch mark after a number: 21"" keeps its first quote.
       if (byteAt(0) == '"' && before >= U'0' && before <= U'9') {
         addText(pos, pos + 1);
         return pos + 1;
       }
-      --openDoubleQuotes_;
+      --openQuotes_.doubles;
       return substitute(RightDoubleQuote);
     }
     addText(pos, pos + 1);
@@ -769,14 +932,14 @@ size_t InlineParser::handleQuote(size_t pos) {
         (((b0 == 'v' && b1 == 'e') || (b0 == 'l' && b1 == 'l') || (b0 == 'r' && b1 == 'e')) &&
          endsWord(1));
     if (contraction) return substitute(RightSingleQuote);
-    ++openSingleQuotes_;
+    ++openQuotes_.singles;
     return substitute(LeftSingleQuote);
   }
   // Trailing: at least two bytes follow and no digit comes next.
   if (following >= 2 && !isDigit(next)) return substitute(RightSingleQuote);
   // Closing.
-  if (openSingleQuotes_ > 0 && closes) {
-    --openSingleQuotes_;
+  if (openQuotes_.singles > 0 && closes) {
+    --openQuotes_.singles;
     return substitute(RightSingleQuote);
   }
   addText(pos, pos + 1);
@@ -788,7 +951,8 @@ size_t InlineParser::handleQuote(size_t pos) {
 // The next byte `c` at or after pos, or the end of the text. `cursor` holds
 // the last answer: code spans come in text order, so each line ending is
 // searched for once per leaf.
-size_t InlineParser::nextByte(char c, size_t pos, size_t& cursor) const {
+template <typename Offset>
+size_t InlinePass<Offset>::nextByte(char c, size_t pos, size_t& cursor) const {
   if (cursor != kNone && cursor >= pos) return cursor;
   const void* hit = std::memchr(text_.data() + pos, c, text_.size() - pos);
   cursor = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text_.data()) : text_.size();
@@ -796,7 +960,7 @@ size_t InlineParser::nextByte(char c, size_t pos, size_t& cursor) const {
 }
 
 // Code span content: each line ending (LF, CR LF or CR) becomes a space.
-void InlineParser::emitCode(size_t start, size_t end) {
+template <typename Offset> void InlinePass<Offset>::emitCode(size_t start, size_t end) {
   if (nextByte('\n', start, nextLineFeed_) >= end &&
       nextByte('\r', start, nextCarriageReturn_) >= end) {
     content_.events_.push_back({InlineEventKind::Code, 0, false, false, start, end - start});
@@ -819,7 +983,7 @@ void InlineParser::emitCode(size_t start, size_t end) {
 // The emphasis a run closes (innermost first), what is left of it as text, and
 // the emphasis it opens (outermost first): in the marks, in that order.
 // Returns false when the batch filled up first; runResume_ says where it stopped.
-bool InlineParser::emitDelimiterRun(const Item& item) {
+template <typename Offset> bool InlinePass<Offset>::emitDelimiterRun(const Item& item) {
   std::vector<InlineEvent>& events = content_.events_;
   size_t i = runResume_ == kNone ? item.start : runResume_;
   runResume_ = kNone;
@@ -843,7 +1007,8 @@ bool InlineParser::emitDelimiterRun(const Item& item) {
 }
 
 // A link's or image's start, with its destination and title resolved.
-void InlineParser::emitLinkStart(InlineEventKind kind, const Link& link) {
+template <typename Offset>
+void InlinePass<Offset>::emitLinkStart(InlineEventKind kind, const Link& link) {
   std::string& resolved = content_.resolved_;
   InlineEvent e{kind, 0, true, true};
   e.textStart = resolved.size();
@@ -866,15 +1031,8 @@ void InlineParser::emitLinkStart(InlineEventKind kind, const Link& link) {
   content_.events_.push_back(e);
 }
 
-std::span<const InlineEvent> InlineContent::nextEvents() {
-  events_.clear();
-  resolved_.clear();
-  if (parser_ != nullptr) parser_->emitBatch();
-  return events_;
-}
-
 // The events of the next items, until about a batch is full.
-void InlineParser::emitBatch() {
+template <typename Offset> void InlinePass<Offset>::emitBatch() {
   std::vector<InlineEvent>& events = content_.events_;
   std::string& resolved = content_.resolved_;
   const auto fromLeaf = [&](InlineEventKind kind, const Item& item, uint8_t detail) {
@@ -900,32 +1058,59 @@ void InlineParser::emitBatch() {
     case ItemKind::EmailAutolink:
       fromLeaf(InlineEventKind::Autolink, item, static_cast<uint8_t>(AutolinkForm::Email));
       break;
-    case ItemKind::ExtAutolink:
-      fromLeaf(InlineEventKind::Autolink, item, static_cast<uint8_t>(item.data));
-      break;
-    case ItemKind::TaskMarker:
-      events.push_back({InlineEventKind::TaskMarker, static_cast<uint8_t>(item.data)});
-      break;
+    case ItemKind::ExtAutolink: fromLeaf(InlineEventKind::Autolink, item, item.detail); break;
+    case ItemKind::TaskMarker: events.push_back({InlineEventKind::TaskMarker, item.detail}); break;
     case ItemKind::Substitution:
-      events.push_back({InlineEventKind::Typographic, static_cast<uint8_t>(item.data)});
+      events.push_back({InlineEventKind::Typographic, item.detail});
       break;
     case ItemKind::Delimiter:
       if (!emitDelimiterRun(item)) return;
       break;
-    case ItemKind::OpenBracket:
-      if (item.data == kNone)
-        fromLeaf(InlineEventKind::Text, item, 0);
-      else
-        emitLinkStart(links_[item.data].image ? InlineEventKind::EnterImage
-                                              : InlineEventKind::EnterLink,
-                      links_[item.data]);
+    case ItemKind::OpenBracket: fromLeaf(InlineEventKind::Text, item, 0); break;
+    case ItemKind::LinkStart: {
+      const Link& link = links_[item.end];
+      emitLinkStart(link.image ? InlineEventKind::EnterImage : InlineEventKind::EnterLink, link);
       break;
-    case ItemKind::CloseBracket:
+    }
+    case ItemKind::LinkEnd:
       events.push_back(
-          {links_[item.data].image ? InlineEventKind::LeaveImage : InlineEventKind::LeaveLink});
+          {item.detail == 1 ? InlineEventKind::LeaveImage : InlineEventKind::LeaveLink});
       break;
     }
   }
+}
+
+InlineParser::InlineParser(ReferenceMap& refs, const Options& options, size_t narrowLeafLimit)
+    : refs_(refs), options_(options), narrowLeafLimit_(narrowLeafLimit),
+      narrow_(std::make_unique<InlinePass<uint32_t>>(refs, options, openQuotes_, content_)) {}
+
+InlineParser::~InlineParser() = default;
+
+InlineContent& InlineParser::parse(std::string_view text, bool taskListCandidate) {
+  wideLeaf_ = text.size() >= narrowLeafLimit_;
+  if (wideLeaf_) {
+    if (!wide_)
+      wide_ = std::make_unique<InlinePass<uint64_t>>(refs_, options_, openQuotes_, content_);
+    wide_->parse(text, taskListCandidate);
+  } else {
+    narrow_->parse(text, taskListCandidate);
+  }
+  content_.parser_ = this;
+  return content_;
+}
+
+void InlineParser::emitBatch() {
+  if (wideLeaf_)
+    wide_->emitBatch();
+  else
+    narrow_->emitBatch();
+}
+
+std::span<const InlineEvent> InlineContent::nextEvents() {
+  events_.clear();
+  resolved_.clear();
+  if (parser_ != nullptr) parser_->emitBatch();
+  return events_;
 }
 
 } // namespace norla::markdown

@@ -67,7 +67,6 @@ TEST(InlineEvents, HoldTheStructureAndResolvedTextWithoutMarkup) {
   ReferenceMap refs;
   const std::string_view refTitle = "Ref &amp; title";
   refs.add("r", "/ref\\_dest", &refTitle);
-  InlineParser parser(refs, options);
   const std::vector<Case> cases = {
       {"nested emphasis, outermost opened first and closed last", "***a*** b",
        "EnterEmphasis\nEnterStrong\nText(a)\nLeaveStrong\nLeaveEmphasis\nText( b)\n"},
@@ -94,9 +93,31 @@ TEST(InlineEvents, HoldTheStructureAndResolvedTextWithoutMarkup) {
        "Text(a )\nTypographic[1]\nText( b)\nTypographic[2]\n"},
       {"unmatched brackets stay text", "[a", "Text([)\nText(a)\n"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(describe(parser.parse(c.input, c.taskListCandidate)), c.expected) << c.name;
+  // Every leaf is parsed with 32-bit offsets, or with 64-bit ones from the limit on.
+  for (const size_t narrowLeafLimit : {InlineParser::kNarrowLeafLimit, size_t{0}}) {
+    InlineParser parser(refs, options, narrowLeafLimit);
+    for (const Case& c : cases) {
+      EXPECT_EQ(describe(parser.parse(c.input, c.taskListCandidate)), c.expected)
+          << c.name << ", narrow leaf limit " << narrowLeafLimit;
+    }
   }
+}
+
+// Leaves on either side of the limit share what runs over the document: a
+// quote opened in a wide leaf closes in a narrow one; references serve both.
+TEST(InlineEvents, NarrowAndWideLeavesShareTheDocument) {
+  Options options;
+  options.typographer = true;
+  ReferenceMap refs;
+  refs.add("r", "/d", nullptr);
+  InlineParser parser(refs, options, 8);
+  EXPECT_EQ(describe(parser.parse("a \"quote that runs on", false)),
+            "Text(a )\nTypographic[7]\nText(quote that runs on)\n");
+  EXPECT_EQ(describe(parser.parse("b\" [r]", false)),
+            "Text(b)\nTypographic[8]\nText( )\nEnterLink(/d)\nText(r)\nLeaveLink\n");
+  EXPECT_EQ(describe(parser.parse("*[r]* and **[r]**", false)),
+            "EnterEmphasis\nEnterLink(/d)\nText(r)\nLeaveLink\nLeaveEmphasis\nText( and )\n"
+            "EnterStrong\nEnterLink(/d)\nText(r)\nLeaveLink\nLeaveStrong\n");
 }
 
 // The parser reuses its event storage from one leaf to the next; nothing of
