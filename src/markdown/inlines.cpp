@@ -101,7 +101,6 @@ private:
     Html,
     UriAutolink,
     EmailAutolink,
-    Delimiter,
     OpenBracket,  // text, unless it opens a link: then LinkStart
     LinkStart,    // end: the link's index in links_
     LinkEnd,      // detail: 1 for an image
@@ -173,7 +172,7 @@ private:
   std::string scratch_;
   size_t nextLineFeed_ = 0, nextCarriageReturn_ = 0; // emitCode's cursors
   size_t nextItem_ = 0;  // the first item whose events are still to come
-  size_t runResume_ = 0; // where in that item, when it is a delimiter run cut by a batch
+  size_t runResume_ = 0; // where in that item, when a batch cut its text
   bool special_[256] = {};
   AutolinkMemo autolinkMemo_;
   // Extended autolinks are excluded only from the texts of links and images
@@ -223,7 +222,8 @@ private:
   }
   void popBracket();
 
-  bool emitDelimiterRun(const Item& item);
+  size_t nextMark(size_t from, size_t end) const;
+  bool emitMarkedText(const Item& item);
   void emitLinkStart(InlineEventKind kind, const Link& link);
   void emitCode(size_t start, size_t end);
   size_t nextByte(char c, size_t pos, size_t& cursor) const;
@@ -529,7 +529,9 @@ template <typename Offset> size_t InlinePass<Offset>::handleDelimiterRun(size_t 
     canOpen = leftFlanking && (!rightFlanking || beforePunct);
     canClose = rightFlanking && (!leftFlanking || afterPunct);
   }
-  addItem(ItemKind::Delimiter, pos, end);
+  // The run is text until matches mark parts of it, so it joins the text
+  // around it: runs cost no item of their own.
+  addText(pos, end);
   if (canOpen || canClose)
     pushRun({static_cast<Offset>(pos), static_cast<Offset>(length), 0, 0, c, canOpen, canClose});
   return end;
@@ -980,10 +982,23 @@ template <typename Offset> void InlinePass<Offset>::emitCode(size_t start, size_
   content_.events_.push_back({InlineEventKind::Code, 0, true, false, from, resolved.size() - from});
 }
 
-// The emphasis a run closes (innermost first), what is left of it as text, and
-// the emphasis it opens (outermost first): in the marks, in that order.
-// Returns false when the batch filled up first; runResume_ says where it stopped.
-template <typename Offset> bool InlinePass<Offset>::emitDelimiterRun(const Item& item) {
+// The first marked byte in [from, end), or end; eight bytes at a time, since
+// most text carries no marks.
+template <typename Offset> size_t InlinePass<Offset>::nextMark(size_t from, size_t end) const {
+  const uint8_t* marks = marks_.data();
+  for (uint64_t eight = 0; from + 8 <= end; from += 8) {
+    std::memcpy(&eight, marks + from, 8);
+    if (eight != 0) break;
+  }
+  while (from < end && marks[from] == 0) ++from;
+  return from;
+}
+
+// Text that emphasis may have marked: each delimiter run in it gives the
+// emphasis it closes (innermost first), what is left of it as text, and the
+// emphasis it opens (outermost first), in the order of the marks. Returns
+// false when the batch filled up first; runResume_ says where it stopped.
+template <typename Offset> bool InlinePass<Offset>::emitMarkedText(const Item& item) {
   std::vector<InlineEvent>& events = content_.events_;
   size_t i = runResume_ == kNone ? item.start : runResume_;
   runResume_ = kNone;
@@ -992,14 +1007,13 @@ template <typename Offset> bool InlinePass<Offset>::emitDelimiterRun(const Item&
       runResume_ = i;
       return false;
     }
-    const uint8_t mark = haveMarks_ ? marks_[i] : 0;
+    const uint8_t mark = marks_[i];
     if (mark != 0) {
       events.push_back({static_cast<InlineEventKind>(mark & ~kPairMark)});
       i += (mark & kPairMark) != 0 ? 2 : 1;
       continue;
     }
-    size_t textEnd = i + 1;
-    while (textEnd < item.end && (!haveMarks_ || marks_[textEnd] == 0)) ++textEnd;
+    const size_t textEnd = nextMark(i + 1, item.end);
     events.push_back({InlineEventKind::Text, 0, false, false, i, textEnd - i});
     i = textEnd;
   }
@@ -1041,7 +1055,12 @@ template <typename Offset> void InlinePass<Offset>::emitBatch() {
   for (; nextItem_ < items_.size() && events.size() < kEventBatch; ++nextItem_) {
     const Item& item = items_[nextItem_];
     switch (item.kind) {
-    case ItemKind::Text: fromLeaf(InlineEventKind::Text, item, 0); break;
+    case ItemKind::Text:
+      if (!haveMarks_ || item.start == item.end)
+        fromLeaf(InlineEventKind::Text, item, 0);
+      else if (!emitMarkedText(item))
+        return;
+      break;
     case ItemKind::Reference: {
       const size_t from = resolved.size();
       decodeReference(text_, item.start, resolved);
@@ -1062,9 +1081,6 @@ template <typename Offset> void InlinePass<Offset>::emitBatch() {
     case ItemKind::TaskMarker: events.push_back({InlineEventKind::TaskMarker, item.detail}); break;
     case ItemKind::Substitution:
       events.push_back({InlineEventKind::Typographic, item.detail});
-      break;
-    case ItemKind::Delimiter:
-      if (!emitDelimiterRun(item)) return;
       break;
     case ItemKind::OpenBracket: fromLeaf(InlineEventKind::Text, item, 0); break;
     case ItemKind::LinkStart: {
