@@ -554,7 +554,10 @@ template <typename Offset> void InlinePass<Offset>::popBracket() {
 
 template <typename Offset> void InlinePass<Offset>::pushRun(const Run& run) {
   runs_.push_back(run);
-  if (brackets_.empty()) settleOuterRuns();
+  if (!brackets_.empty()) return;
+  // Outside brackets every run before this one has had its turn.
+  if (run.canClose) runs_.resize(closeWithTop(0, runs_.size(), outerFloors_));
+  settledRuns_ = runs_.size();
 }
 
 template <typename Offset> void InlinePass<Offset>::settleOuterRuns() {
