@@ -49,8 +49,12 @@ class InlineHtmlWriter {
 public:
   explicit InlineHtmlWriter(std::string& out) : out_(out) {}
 
-  void write(const InlineContent& content, const InlineEvent& e) {
-    std::string& out = out_;
+  void write(const InlineContent& content, std::span<const InlineEvent> batch) {
+    for (const InlineEvent& e : batch) write(content, e, out_);
+  }
+
+private:
+  void write(const InlineContent& content, const InlineEvent& e, std::string& out) {
     const bool inAlt = imageDepth_ > 0;
     switch (e.kind) {
     case InlineEventKind::Text: escapeHtml(content.text(e), out); break;
@@ -116,7 +120,6 @@ public:
     }
   }
 
-private:
   std::string& out_;
   int imageDepth_ = 0; // images open around this event: inside one, text only
   // The outermost open image's title, written after its description, which
@@ -130,7 +133,7 @@ private:
 void writeInlineHtml(InlineContent& content, std::string& out) {
   InlineHtmlWriter writer(out);
   for (auto batch = content.nextEvents(); !batch.empty(); batch = content.nextEvents()) {
-    for (const InlineEvent& e : batch) writer.write(content, e);
+    writer.write(content, batch);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "markdown/link_syntax.h"
 #include "markdown/unicode.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -27,6 +28,9 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 // Marks the first byte of a two-character group in marks_; the rest of a mark
 // is the InlineEventKind entering or leaving there.
 constexpr uint8_t kPairMark = 0x80;
+
+// The detail of a text item that holds marks.
+constexpr uint8_t kHasMarks = 1;
 
 // Events are handed out in batches of about this many.
 constexpr size_t kEventBatch = 4096;
@@ -93,7 +97,7 @@ public:
 
 private:
   enum class ItemKind : uint8_t {
-    Text,
+    Text, // detail: kHasMarks when emphasis marks lie in it
     Reference,
     SoftBreak,
     HardBreak,
@@ -124,6 +128,7 @@ private:
     Offset length;
     Offset usedOpening; // taken from its right end by matches as an opener
     Offset usedClosing; // taken from its left end by matches as a closer
+    Offset item;        // the text item it lies in
     char character;
     bool canOpen;
     bool canClose;
@@ -533,7 +538,8 @@ template <typename Offset> size_t InlinePass<Offset>::handleDelimiterRun(size_t 
   // around it: runs cost no item of their own.
   addText(pos, end);
   if (canOpen || canClose)
-    pushRun({static_cast<Offset>(pos), static_cast<Offset>(length), 0, 0, c, canOpen, canClose});
+    pushRun({static_cast<Offset>(pos), static_cast<Offset>(length), 0, 0,
+             static_cast<Offset>(items_.size() - 1), c, canOpen, canClose});
   return end;
 }
 
@@ -561,6 +567,7 @@ template <typename Offset> void InlinePass<Offset>::pushRun(const Run& run) {
 }
 
 template <typename Offset> void InlinePass<Offset>::settleOuterRuns() {
+  if (settledRuns_ == runs_.size()) return;
   resolveEmphasis(0, settledRuns_, outerFloors_);
   settledRuns_ = runs_.size();
 }
@@ -636,6 +643,8 @@ void InlinePass<Offset>::markMatch(const Run& opener, const Run& closer, size_t 
       static_cast<uint8_t>(enter) | pair;
   marks_[closer.start + closer.usedClosing] =
       static_cast<uint8_t>(static_cast<uint8_t>(enter) + 1) | pair;
+  items_[opener.item].detail = kHasMarks;
+  items_[closer.item].detail = kHasMarks;
 }
 
 template <typename Offset> size_t InlinePass<Offset>::handleCloseBracket(size_t pos) {
@@ -719,12 +728,14 @@ template <typename Offset> size_t InlinePass<Offset>::handleCloseBracket(size_t 
   items_[opener.item].end = static_cast<Offset>(linkIndex);
   addItem(ItemKind::LinkEnd, pos, resume, link.image ? 1 : 0);
   // The link's text is resolved on its own; nothing in it matches outside.
-  Floors floors;
-  for (auto& byChar : floors)
-    for (auto& byOpen : byChar)
-      for (auto& floor : byOpen) floor = kNone;
-  resolveEmphasis(opener.runsBelow, opener.runsBelow, floors);
-  runs_.resize(opener.runsBelow);
+  if (runs_.size() > opener.runsBelow) {
+    Floors floors;
+    for (auto& byChar : floors)
+      for (auto& byOpen : byChar)
+        for (auto& floor : byOpen) floor = kNone;
+    resolveEmphasis(opener.runsBelow, opener.runsBelow, floors);
+    runs_.resize(opener.runsBelow);
+  }
   popBracket();
   if (!link.image) linkBarrier_ = brackets_.size();
   return resume;
@@ -1055,11 +1066,14 @@ template <typename Offset> void InlinePass<Offset>::emitBatch() {
   const auto fromLeaf = [&](InlineEventKind kind, const Item& item, uint8_t detail) {
     events.push_back({kind, detail, false, false, item.start, item.end - item.start});
   };
-  for (; nextItem_ < items_.size() && events.size() < kEventBatch; ++nextItem_) {
+  // An item gives at most one event, except marked text, which watches the
+  // batch's size itself.
+  const size_t stop = std::min(items_.size(), nextItem_ + kEventBatch);
+  for (; nextItem_ < stop; ++nextItem_) {
     const Item& item = items_[nextItem_];
     switch (item.kind) {
     case ItemKind::Text:
-      if (!haveMarks_ || item.start == item.end)
+      if (item.detail != kHasMarks)
         fromLeaf(InlineEventKind::Text, item, 0);
       else if (!emitMarkedText(item))
         return;
