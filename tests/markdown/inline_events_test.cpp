@@ -92,6 +92,14 @@ TEST(InlineEvents, HoldTheStructureAndResolvedTextWithoutMarkup) {
       {"typographic substitutions", "a -- b...",
        "Text(a )\nTypographic[1]\nText( b)\nTypographic[2]\n"},
       {"unmatched brackets stay text", "[a", "Text([)\nText(a)\n"},
+      {"emphasis waits in an open bracket and resolves when none forms a link", "*a [b* c] d",
+       "EnterEmphasis\nText(a )\nText([)\nText(b)\nLeaveEmphasis\nText( c] d)\n"},
+      {"emphasis around a bracket left open", "*a [b* c",
+       "EnterEmphasis\nText(a )\nText([)\nText(b)\nLeaveEmphasis\nText( c)\n"},
+      {"a link's text resolves alone: nothing in it closes what opened outside", "*[a*](/u)",
+       "Text(*)\nEnterLink(/u)\nText(a*)\nLeaveLink\n"},
+      {"emphasis across a whole link", "*a [b* c](/u) d*",
+       "EnterEmphasis\nText(a )\nEnterLink(/u)\nText(b* c)\nLeaveLink\nText( d)\nLeaveEmphasis\n"},
   };
   // Every leaf is parsed with 32-bit offsets, or with 64-bit ones from the limit on.
   for (const size_t narrowLeafLimit : {InlineParser::kNarrowLeafLimit, size_t{0}}) {
