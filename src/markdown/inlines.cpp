@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,14 +145,17 @@ private:
     bool image;
     bool bracketAfter;
   };
+  // A link that formed: rare in real text, one per few bytes in hostile input,
+  // so kept small. An inline link's destination and title lie in the text; a
+  // reference link's definition is kept apart.
   struct Link {
+    Offset destinationStart, destinationEnd;
+    Offset titleStart, titleEnd;
+    Offset reference; // a reference link's index in references_, else kNoReference
     bool image;
-    bool fromReference;
-    LinkReference reference;
-    Span destination;
-    Span title;
     bool hasTitle;
   };
+  static constexpr Offset kNoReference = std::numeric_limits<Offset>::max();
 
   ReferenceMap& refs_;
   Options options_;
@@ -167,6 +172,7 @@ private:
   bool haveMarks_ = false;
   std::vector<Bracket> brackets_;
   std::vector<Link> links_;
+  std::vector<LinkReference> references_;
   size_t linkBarrier_ = 0; // brackets below this index can no longer open links
   TitleScanMemo titleMemo_;
   HtmlScanMemo htmlMemo_;
@@ -305,6 +311,7 @@ template <typename Offset> void InlinePass<Offset>::parsePass(bool taskListCandi
   haveMarks_ = false;
   brackets_.clear();
   links_.clear();
+  references_.clear();
   linkBarrier_ = 0;
   titleMemo_ = {};
   htmlMemo_ = {};
@@ -660,28 +667,30 @@ template <typename Offset> size_t InlinePass<Offset>::handleCloseBracket(size_t 
   }
   const size_t n = text_.size();
   const size_t after = pos + 1;
-  Link link{opener.image, false, {}, {}, {}, false};
+  Span destination, title;
+  bool hasTitle = false;
+  std::optional<LinkReference> reference;
   size_t resume = kNone;
 
   if (after < n && text_[after] == '(') {
     const size_t destStart = skipSpacesAndOneNewline(text_, after + 1);
     size_t destEnd;
     if (destStart < n && text_[destStart] == ')') {
-      link.destination = {destStart, destStart};
+      destination = {destStart, destStart};
       destEnd = destStart;
     } else {
-      destEnd = scanLinkDestination(text_, destStart, link.destination);
+      destEnd = scanLinkDestination(text_, destStart, destination);
     }
     if (destEnd != kNoMatch) {
       const size_t titleStart = skipSpacesAndOneNewline(text_, destEnd);
       if (titleStart < n && text_[titleStart] == ')') {
         resume = titleStart + 1;
       } else if (titleStart > destEnd) {
-        const size_t titleEnd = scanLinkTitle(text_, titleStart, link.title, titleMemo_);
+        const size_t titleEnd = scanLinkTitle(text_, titleStart, title, titleMemo_);
         if (titleEnd != kNoMatch) {
           const size_t close = skipSpacesAndOneNewline(text_, titleEnd);
           if (close < n && text_[close] == ')') {
-            link.hasTitle = true;
+            hasTitle = true;
             resume = close + 1;
           }
         }
@@ -708,11 +717,11 @@ template <typename Offset> size_t InlinePass<Offset>::handleCloseBracket(size_t 
       haveLabel = true;
     }
     if (haveLabel) {
-      if (const auto reference = refs_.find(label); reference && refs_.takeUse(*reference)) {
-        link.fromReference = true;
-        link.reference = *reference;
+      reference = refs_.find(label);
+      if (reference && refs_.takeUse(*reference))
         resume = labelResume;
-      }
+      else
+        reference.reset();
     }
   }
 
@@ -722,11 +731,23 @@ template <typename Offset> size_t InlinePass<Offset>::handleCloseBracket(size_t 
     return pos + 1;
   }
   addLinkText(opener.contentStart, pos);
+  Link link{static_cast<Offset>(destination.start),
+            static_cast<Offset>(destination.end),
+            static_cast<Offset>(title.start),
+            static_cast<Offset>(title.end),
+            kNoReference,
+            opener.image,
+            hasTitle};
+  if (reference) {
+    link.reference = static_cast<Offset>(references_.size());
+    link.hasTitle = reference->hasTitle;
+    references_.push_back(*reference);
+  }
   const size_t linkIndex = links_.size();
   links_.push_back(link);
   items_[opener.item].kind = ItemKind::LinkStart;
   items_[opener.item].end = static_cast<Offset>(linkIndex);
-  addItem(ItemKind::LinkEnd, pos, resume, link.image ? 1 : 0);
+  addItem(ItemKind::LinkEnd, pos, resume, opener.image ? 1 : 0);
   // The link's text is resolved on its own; nothing in it matches outside.
   if (runs_.size() > opener.runsBelow) {
     Floors floors;
@@ -1040,20 +1061,21 @@ void InlinePass<Offset>::emitLinkStart(InlineEventKind kind, const Link& link) {
   std::string& resolved = content_.resolved_;
   InlineEvent e{kind, 0, true, true};
   e.textStart = resolved.size();
-  if (link.fromReference)
-    resolved.append(link.reference.destination);
+  const LinkReference* reference =
+      link.reference == kNoReference ? nullptr : &references_[link.reference];
+  if (reference != nullptr)
+    resolved.append(reference->destination);
   else
-    unescapeText(
-        text_.substr(link.destination.start, link.destination.end - link.destination.start),
-        resolved);
+    unescapeText(text_.substr(link.destinationStart, link.destinationEnd - link.destinationStart),
+                 resolved);
   e.textSize = resolved.size() - e.textStart;
   e.titleStart = resolved.size();
-  if (link.fromReference ? link.reference.hasTitle : link.hasTitle) {
+  if (link.hasTitle) {
     e.detail = 1;
-    if (link.fromReference)
-      resolved.append(link.reference.title);
+    if (reference != nullptr)
+      resolved.append(reference->title);
     else
-      unescapeText(text_.substr(link.title.start, link.title.end - link.title.start), resolved);
+      unescapeText(text_.substr(link.titleStart, link.titleEnd - link.titleStart), resolved);
   }
   e.titleSize = resolved.size() - e.titleStart;
   content_.events_.push_back(e);
