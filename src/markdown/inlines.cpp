@@ -141,7 +141,6 @@ private:
   struct Bracket {
     Offset item;
     Offset runsBelow; // the emphasis stack's size when the bracket opened
-    Offset contentStart;
     bool image;
     bool bracketAfter;
   };
@@ -227,9 +226,13 @@ private:
   void resolveEmphasis(size_t base, size_t from, Floors& floors);
   size_t closeWithTop(size_t base, size_t top, Floors& floors);
   void markMatch(const Run& opener, const Run& closer, size_t use);
-  void pushBracket(size_t contentStart, bool image) {
-    brackets_.push_back({static_cast<Offset>(items_.size()), static_cast<Offset>(runs_.size()),
-                         static_cast<Offset>(contentStart), image, false});
+  void pushBracket(bool image) {
+    brackets_.push_back(
+        {static_cast<Offset>(items_.size()), static_cast<Offset>(runs_.size()), image, false});
+  }
+  // Where the text inside the bracket starts, after "[" or "![".
+  size_t contentStart(const Bracket& bracket) const {
+    return items_[bracket.item].start + (bracket.image ? 2 : 1);
   }
   void popBracket();
 
@@ -322,6 +325,7 @@ template <typename Offset> void InlinePass<Offset>::parsePass(bool taskListCandi
   // Dense inline markup makes about one item per few bytes; reserving up front
   // spares the copies of a growing vector (untouched pages cost nothing).
   if (items_.capacity() < text_.size() / 4) items_.reserve(text_.size() / 4);
+  if (brackets_.capacity() < text_.size() / 8) brackets_.reserve(text_.size() / 8);
   const size_t n = text_.size();
   size_t pos = taskListCandidate ? scanTaskMarker() : 0;
   while (pos < n) {
@@ -366,7 +370,7 @@ template <typename Offset> void InlinePass<Offset>::parsePass(bool taskListCandi
     case '!':
       if (pos + 1 < n && text_[pos + 1] == '[') {
         if (!brackets_.empty()) brackets_.back().bracketAfter = true;
-        pushBracket(pos + 2, true);
+        pushBracket(true);
         addItem(ItemKind::OpenBracket, pos, pos + 2);
         pos += 2;
       } else {
@@ -376,7 +380,7 @@ template <typename Offset> void InlinePass<Offset>::parsePass(bool taskListCandi
       break;
     case '[':
       if (!brackets_.empty()) brackets_.back().bracketAfter = true;
-      pushBracket(pos + 1, false);
+      pushBracket(false);
       addItem(ItemKind::OpenBracket, pos, pos + 1);
       ++pos;
       break;
@@ -713,7 +717,7 @@ template <typename Offset> size_t InlinePass<Offset>::handleCloseBracket(size_t 
       }
     }
     if (!haveLabel && !opener.bracketAfter) {
-      label = text_.substr(opener.contentStart, pos - opener.contentStart);
+      label = text_.substr(contentStart(opener), pos - contentStart(opener));
       haveLabel = true;
     }
     if (haveLabel) {
@@ -730,7 +734,7 @@ template <typename Offset> size_t InlinePass<Offset>::handleCloseBracket(size_t 
     addText(pos, pos + 1);
     return pos + 1;
   }
-  addLinkText(opener.contentStart, pos);
+  addLinkText(contentStart(opener), pos);
   Link link{static_cast<Offset>(destination.start),
             static_cast<Offset>(destination.end),
             static_cast<Offset>(title.start),
