@@ -1,8 +1,10 @@
 // The inline pass. Text is scanned left to right into a flat list of items;
 // emphasis and link brackets go on stacks and are resolved as their closers
-// arrive, recording which emphasis each delimiter run opens and closes. The
-// items are then turned into events in one walk. Every search that could fail repeatedly (backtick
-// runs, titles, HTML terminators) remembers where it failed, so the pass stays linear.
+// arrive, marking the delimiter characters each match takes. The items are
+// then turned into events, a batch at a time. Every search that could fail
+// repeatedly (backtick runs, titles, HTML terminators) remembers where it
+// failed, so the pass stays linear. Hostile input makes records by the byte,
+// so records hold offsets of the leaf's width: 32 bits below 4 GiB.
 #include "markdown/inlines.h"
 
 #include "markdown/ascii.h"
@@ -165,8 +167,9 @@ private:
   std::vector<Run> runs_;  // the emphasis stack
   size_t settledRuns_ = 0; // runs_[0, settledRuns_) have had their turn as closers
   Floors outerFloors_;     // of the resolution outside all links
-  // Per byte of the text, once a match is made: the first byte of each
-  // delimiter character group that a match takes holds its EmphasisMark.
+  // Per byte of the text, once a match is made: the first byte of each group
+  // of delimiter characters that a match takes holds the event it becomes
+  // (with kPairMark for a group of two); every other byte holds 0.
   std::vector<uint8_t> marks_;
   bool haveMarks_ = false;
   std::vector<Bracket> brackets_;
