@@ -140,8 +140,10 @@ struct TableData {
   uint32_t alignStart; // its column alignments in BlockTree::alignments
 };
 
-// A block takes 48 bytes: documents hold about one for every two source
-// lines. The small fields of each kind share its first word.
+// A block takes 36 bytes: documents hold about one for every two source
+// lines. The small fields of each kind share its first word; links that only
+// building the tree needs (last child, previous sibling, depth) stay with the
+// block parser.
 struct Block {
   BlockKind kind;
   uint8_t headingLevel; // Heading
@@ -160,12 +162,9 @@ struct Block {
   uint8_t fenceOffset;  // FencedCode: indentation of the opening fence
   BlockId parent;
   BlockId firstChild;
-  BlockId lastChild;
   BlockId next;
-  BlockId prev;
   uint32_t firstLine; // content lines of leaf blocks; a heading's text is its last one
   uint32_t lineCount;
-  uint32_t depth; // how many blocks enclose it; the document's is 0
   union {
     ListPlace list;  // List and Item
     FenceData fence; // FencedCode
@@ -180,6 +179,8 @@ struct Block {
     list = {data.start, data.markerOffset};
   }
 };
+
+static_assert(sizeof(Block) == 36);
 
 // A link reference definition: its destination and title with backslash
 // escapes and character references resolved.

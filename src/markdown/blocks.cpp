@@ -57,11 +57,13 @@ public:
     longestLine = std::max(longestLine, source.size() - lineStart);
     doc_.lines.prepare(source.size(), longestLine, lineCount + 1);
     doc_.blocks.reserve(lineCount / 2 + 16);
+    links_.reserve(lineCount / 2 + 16);
     Block root{};
     root.kind = BlockKind::Document;
     root.open = true;
-    root.parent = root.firstChild = root.lastChild = root.next = root.prev = kNoBlock;
+    root.parent = root.firstChild = root.next = kNoBlock;
     doc_.blocks.push_back(root);
+    links_.push_back({kNoBlock, kNoBlock, 0});
   }
 
   BlockTree run() {
@@ -125,7 +127,17 @@ private:
   bool jumpedToBlankStop_ = false;
   BlockId lineAnchor_ = kNoBlock; // where the current line's rest turned blank
 
+  // Links that only building the tree needs, one record per block beside it: they go with the
+  // parser, so the tree that the writer walks is that much smaller.
+  struct BuildLinks {
+    BlockId lastChild;
+    BlockId prev;
+    uint32_t depth; // how many blocks enclose it; the document's is 0
+  };
+  std::vector<BuildLinks> links_;
+
   Block& at(BlockId id) { return doc_.blocks[id]; }
+  BlockId lastChild(BlockId id) const { return links_[id].lastChild; }
 
   char peek(size_t pos) const { return pos < lineEnd_ ? src_[pos] : '\n'; }
 
@@ -186,33 +198,32 @@ private:
     b.kind = kind;
     b.open = true;
     b.parent = parent;
-    b.depth = at(parent).depth + 1;
-    b.firstChild = b.lastChild = b.next = b.prev = kNoBlock;
+    b.firstChild = b.next = kNoBlock;
     b.firstLine = static_cast<uint32_t>(doc_.lines.size());
     doc_.blocks.push_back(b);
-    Block& p = at(parent);
-    if (p.lastChild == kNoBlock) {
-      p.firstChild = id;
+    const BlockId previous = links_[parent].lastChild;
+    links_.push_back({kNoBlock, previous, links_[parent].depth + 1});
+    if (previous == kNoBlock) {
+      at(parent).firstChild = id;
     } else {
-      at(p.lastChild).next = id;
-      at(id).prev = p.lastChild;
+      at(previous).next = id;
     }
-    p.lastChild = id;
+    links_[parent].lastChild = id;
     return id;
   }
 
   void unlink(BlockId id) {
     ++structureVersion_;
-    Block& b = at(id);
-    Block& p = at(b.parent);
-    if (b.prev != kNoBlock)
-      at(b.prev).next = b.next;
+    const Block& b = at(id);
+    const BlockId prev = links_[id].prev;
+    if (prev != kNoBlock)
+      at(prev).next = b.next;
     else
-      p.firstChild = b.next;
+      at(b.parent).firstChild = b.next;
     if (b.next != kNoBlock)
-      at(b.next).prev = b.prev;
+      links_[b.next].prev = prev;
     else
-      p.lastChild = b.prev;
+      links_[b.parent].lastChild = prev;
   }
 
   // Appends the rest of the current line to leaf `id`, from offset_.
@@ -323,15 +334,14 @@ private:
     Block b{};
     b.kind = kind;
     b.parent = at(id).parent;
-    b.depth = at(id).depth;
-    b.prev = id;
     b.next = at(id).next;
-    b.firstChild = b.lastChild = kNoBlock;
+    b.firstChild = kNoBlock;
     doc_.blocks.push_back(b);
+    links_.push_back({kNoBlock, id, links_[id].depth});
     if (b.next != kNoBlock)
-      at(b.next).prev = created;
+      links_[b.next].prev = created;
     else
-      at(b.parent).lastChild = created;
+      links_[b.parent].lastChild = created;
     at(id).next = created;
     return created;
   }
@@ -351,11 +361,11 @@ private:
         result = true;
         break;
       }
-      if ((b.kind != BlockKind::List && b.kind != BlockKind::Item) || b.lastChild == kNoBlock)
+      if ((b.kind != BlockKind::List && b.kind != BlockKind::Item) || lastChild(cur) == kNoBlock)
         break;
-      cur = b.lastChild;
+      cur = lastChild(cur);
     }
-    for (BlockId x = id;; x = at(x).lastChild) {
+    for (BlockId x = id;; x = lastChild(x)) {
       at(x).endsBlankKnown = true;
       at(x).endsBlank = result;
       if (x == cur) break;
@@ -550,9 +560,9 @@ private:
         blankStopVersion_ != structureVersion_)
       return false;
     const Block& stop = doc_.blocks[blankStop_];
-    const uint32_t depth = doc_.blocks[container].depth;
+    const uint32_t depth = links_[container].depth;
     return stop.open && !(stop.kind == BlockKind::Item && stop.firstChild == kNoBlock) &&
-           doc_.blocks[blankStopAnchor_].depth <= depth && depth <= stop.depth;
+           links_[blankStopAnchor_].depth <= depth && depth <= links_[blankStop_].depth;
   }
 
   // Returns false when the line was used up (a closing code fence).
@@ -560,7 +570,7 @@ private:
     for (;;) {
       findFirstNonspace();
       if (blank_ && lineAnchor_ == kNoBlock) lineAnchor_ = container;
-      const BlockId child = at(container).lastChild;
+      const BlockId child = lastChild(container);
       if (child == kNoBlock || !at(child).open) return true;
       if (mayJumpToBlankStop(container)) {
         container = blankStop_;
@@ -724,7 +734,7 @@ private:
   void addText(BlockId container, BlockId lastMatched) {
     findFirstNonspace();
     Block& cont = at(container);
-    if (blank_ && cont.lastChild != kNoBlock) at(cont.lastChild).lastLineBlank = true;
+    if (blank_ && lastChild(container) != kNoBlock) at(lastChild(container)).lastLineBlank = true;
     const BlockKind kind = cont.kind;
     const bool lastLineBlank =
         blank_ && kind != BlockKind::BlockQuote && kind != BlockKind::Heading &&

@@ -119,7 +119,8 @@ private:
     case BlockKind::Paragraph: {
       const bool tight = inTightList(b);
       if (!tight) out_.append("<p>");
-      const bool taskListCandidate = converter_.options.taskLists && b.prev == kNoBlock &&
+      const bool taskListCandidate = converter_.options.taskLists &&
+                                     doc_[b.parent].firstChild == id &&
                                      doc_[b.parent].kind == BlockKind::Item;
       writeInlineHtml(inlines_.parse(leafText(b), taskListCandidate), out_);
       if (!tight)
