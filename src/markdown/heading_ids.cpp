@@ -87,6 +87,15 @@ uint32_t HeadingIds::add(int64_t freeSlot) {
   return index;
 }
 
+void HeadingIds::reserve(size_t headings, size_t bytes) {
+  text_.reserve(bytes);
+  ends_.reserve(headings);
+  nextSuffix_.reserve(headings);
+  size_t slots = 64;
+  while (slots < 2 * headings + 2) slots *= 2;
+  if (slots > slots_.size() && ends_.empty()) slots_.assign(slots, 0);
+}
+
 std::string_view HeadingIds::assign(std::string_view source) {
   if (slots_.empty()) slots_.assign(64, 0);
   const size_t start = text_.size();

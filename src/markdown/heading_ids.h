@@ -17,6 +17,10 @@ public:
   // The view is valid until the next call.
   std::string_view assign(std::string_view source);
 
+  // Makes room for `headings` ids of about `bytes` in all, so that the set is not regrown
+  // (and the blocks it outgrew left behind) as a long document's headings come.
+  void reserve(size_t headings, size_t bytes);
+
 private:
   // Every id given, one after the other; id i is [ends_[i-1], ends_[i]).
   std::string text_;

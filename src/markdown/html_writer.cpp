@@ -17,7 +17,9 @@ namespace {
 class HtmlWriter {
 public:
   HtmlWriter(const BlockTree& doc, ReferenceMap& refs, const Converter& converter, std::string& out)
-      : doc_(doc), converter_(converter), out_(out), inlines_(refs, converter.options) {}
+      : doc_(doc), converter_(converter), out_(out), inlines_(refs, converter.options) {
+    if (converter.options.headingIds) reserveHeadingIds();
+  }
 
   std::optional<ConvertError> run() {
     BlockId id = doc_[0].firstChild;
@@ -56,6 +58,17 @@ private:
   std::vector<std::string_view> cells_;
 
   static constexpr size_t kDrainThreshold = 256 * 1024;
+
+  // An id is at most its heading's text (or "heading") and a suffix.
+  void reserveHeadingIds() {
+    size_t headings = 0, bytes = 0;
+    for (const Block& b : doc_.blocks) {
+      if (b.kind != BlockKind::Heading) continue;
+      ++headings;
+      bytes += std::max<size_t>(doc_.headingText(b).size(), 7) + 4;
+    }
+    headingIds_.reserve(headings, bytes);
+  }
 
   static bool isContainer(BlockKind kind) {
     return kind == BlockKind::BlockQuote || kind == BlockKind::List || kind == BlockKind::Item;
