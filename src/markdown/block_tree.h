@@ -140,10 +140,10 @@ struct TableData {
   uint32_t alignStart; // its column alignments in BlockTree::alignments
 };
 
-// A block takes 36 bytes: documents hold about one for every two source
+// A block takes 32 bytes: documents hold about one for every two source
 // lines. The small fields of each kind share its first word; links that only
-// building the tree needs (last child, previous sibling, depth) stay with the
-// block parser.
+// building the tree needs (parent, last child, previous sibling, depth) stay
+// with the block parser, and the writer keeps the path to the block it is at.
 struct Block {
   BlockKind kind;
   uint8_t headingLevel; // Heading
@@ -160,7 +160,6 @@ struct Block {
   char listMarker;      // List and Item
   int8_t listPadding;   // Item: marker width plus the spaces after it
   uint8_t fenceOffset;  // FencedCode: indentation of the opening fence
-  BlockId parent;
   BlockId firstChild;
   BlockId next;
   uint32_t firstLine; // content lines of leaf blocks; a heading's text is its last one
@@ -180,7 +179,7 @@ struct Block {
   }
 };
 
-static_assert(sizeof(Block) == 36);
+static_assert(sizeof(Block) == 32);
 
 // A link reference definition: its destination and title with backslash
 // escapes and character references resolved.

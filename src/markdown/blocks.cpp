@@ -61,9 +61,9 @@ public:
     Block root{};
     root.kind = BlockKind::Document;
     root.open = true;
-    root.parent = root.firstChild = root.next = kNoBlock;
+    root.firstChild = root.next = kNoBlock;
     doc_.blocks.push_back(root);
-    links_.push_back({kNoBlock, kNoBlock, 0});
+    links_.push_back({kNoBlock, kNoBlock, kNoBlock, 0});
   }
 
   BlockTree run() {
@@ -130,6 +130,7 @@ private:
   // Links that only building the tree needs, one record per block beside it: they go with the
   // parser, so the tree that the writer walks is that much smaller.
   struct BuildLinks {
+    BlockId parent;
     BlockId lastChild;
     BlockId prev;
     uint32_t depth; // how many blocks enclose it; the document's is 0
@@ -138,6 +139,7 @@ private:
 
   Block& at(BlockId id) { return doc_.blocks[id]; }
   BlockId lastChild(BlockId id) const { return links_[id].lastChild; }
+  BlockId parentOf(BlockId id) const { return links_[id].parent; }
 
   char peek(size_t pos) const { return pos < lineEnd_ ? src_[pos] : '\n'; }
 
@@ -197,12 +199,11 @@ private:
     Block b{};
     b.kind = kind;
     b.open = true;
-    b.parent = parent;
     b.firstChild = b.next = kNoBlock;
     b.firstLine = static_cast<uint32_t>(doc_.lines.size());
     doc_.blocks.push_back(b);
     const BlockId previous = links_[parent].lastChild;
-    links_.push_back({kNoBlock, previous, links_[parent].depth + 1});
+    links_.push_back({parent, kNoBlock, previous, links_[parent].depth + 1});
     if (previous == kNoBlock) {
       at(parent).firstChild = id;
     } else {
@@ -216,14 +217,15 @@ private:
     ++structureVersion_;
     const Block& b = at(id);
     const BlockId prev = links_[id].prev;
+    const BlockId parent = parentOf(id);
     if (prev != kNoBlock)
       at(prev).next = b.next;
     else
-      at(b.parent).firstChild = b.next;
+      at(parent).firstChild = b.next;
     if (b.next != kNoBlock)
       links_[b.next].prev = prev;
     else
-      links_[b.parent].lastChild = prev;
+      links_[parent].lastChild = prev;
   }
 
   // Appends the rest of the current line to leaf `id`, from offset_.
@@ -333,15 +335,15 @@ private:
     const BlockId created = static_cast<BlockId>(doc_.blocks.size());
     Block b{};
     b.kind = kind;
-    b.parent = at(id).parent;
+    const BlockId parent = parentOf(id);
     b.next = at(id).next;
     b.firstChild = kNoBlock;
     doc_.blocks.push_back(b);
-    links_.push_back({kNoBlock, id, links_[id].depth});
+    links_.push_back({parent, kNoBlock, id, links_[id].depth});
     if (b.next != kNoBlock)
       links_[b.next].prev = created;
     else
-      links_[b.parent].lastChild = created;
+      links_[parent].lastChild = created;
     at(id).next = created;
     return created;
   }
@@ -387,7 +389,7 @@ private:
   // Closes block `id`; returns its parent.
   BlockId finalize(BlockId id) {
     Block& b = at(id);
-    const BlockId parent = b.parent;
+    const BlockId parent = parentOf(id);
     if (!b.open) return parent;
     b.open = false;
     ++structureVersion_;
@@ -742,7 +744,8 @@ private:
         !(kind == BlockKind::Item && cont.firstChild == kNoBlock && container >= lineFirstBlock_);
     cont.lastLineBlank = lastLineBlank;
     if (!jumpedToBlankStop_) {
-      for (BlockId p = cont.parent; p != kNoBlock; p = at(p).parent) at(p).lastLineBlank = false;
+      for (BlockId p = parentOf(container); p != kNoBlock; p = parentOf(p))
+        at(p).lastLineBlank = false;
     }
 
     if (tip_ != lastMatched && container == lastMatched && !blank_ &&
