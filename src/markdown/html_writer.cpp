@@ -66,7 +66,7 @@ private:
   // document is not among them.
   std::vector<BlockId> ancestors_;
 
-  static constexpr size_t kDrainThreshold = 256 * 1024;
+  static constexpr size_t kDrainThreshold = 64 * 1024;
 
   // An id is at most its heading's text (or "heading") and a suffix.
   void reserveHeadingIds() {
