@@ -49,6 +49,9 @@ struct Line {
 // offsets instead (four words a line).
 class LineStore {
 public:
+  // Lines of this many bytes or more need whole offsets.
+  static constexpr size_t kLengthLimit = size_t{1} << 27;
+
   // Sizes the store for `count` lines of a source of `sourceBytes` bytes
   // whose longest line has `longestLine` bytes, before any line is added.
   void prepare(size_t sourceBytes, size_t longestLine, size_t count) {
@@ -87,7 +90,7 @@ public:
 private:
   static constexpr int kIndentShift = 27;
   static constexpr int kPaddingShift = 30;
-  static constexpr size_t kLengthLimit = size_t{1} << kIndentShift;
+  static_assert(kLengthLimit == size_t{1} << kIndentShift);
 
   struct CompactLine {
     uint32_t start;

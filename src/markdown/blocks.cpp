@@ -38,23 +38,44 @@ bool isCode(BlockKind kind) {
   return kind == BlockKind::IndentedCode || kind == BlockKind::FencedCode;
 }
 
+// The line feeds in `text`, counted in fixed blocks of 64 bytes that the
+// compiler turns into a few vector compares each: a pass over the whole input
+// that costs far less than a search per line.
+size_t countLineFeeds(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  size_t count = 0, i = 0;
+  for (; i + 64 <= text.size(); i += 64) {
+    unsigned char inBlock = 0; // at most 64
+    for (size_t k = 0; k < 64; ++k)
+      inBlock = static_cast<unsigned char>(inBlock + (bytes[i + k] == '\n'));
+    count += inBlock;
+  }
+  for (; i < text.size(); ++i) count += bytes[i] == '\n';
+  return count;
+}
+
 class BlockParser {
 public:
   BlockParser(std::string_view source, const Options& options, ReferenceMap& refs)
       : src_(source), options_(options), refs_(refs) {
     doc_.source = source;
     // Reserving by the line count keeps the vectors from being copied as they
-    // grow; pages that are never written are never touched.
-    size_t lineCount = 1, longestLine = 0, lineStart = 0;
-    for (const char* p = source.data();
-         (p = static_cast<const char*>(std::memchr(p, '\n', source.data() + source.size() - p)));
-         ++p) {
-      const auto at = static_cast<size_t>(p - source.data());
-      longestLine = std::max(longestLine, at - lineStart);
-      lineStart = at + 1;
-      ++lineCount;
+    // grow; pages that are never written are never touched. The longest line
+    // matters only where a line can reach the line store's length limit.
+    const size_t lineCount = countLineFeeds(source) + 1;
+    size_t longestLine = source.size();
+    if (source.size() >= LineStore::kLengthLimit) {
+      longestLine = 0;
+      size_t lineStart = 0;
+      for (const char* p = source.data();
+           (p = static_cast<const char*>(std::memchr(p, '\n', source.data() + source.size() - p)));
+           ++p) {
+        const auto at = static_cast<size_t>(p - source.data());
+        longestLine = std::max(longestLine, at - lineStart);
+        lineStart = at + 1;
+      }
+      longestLine = std::max(longestLine, source.size() - lineStart);
     }
-    longestLine = std::max(longestLine, source.size() - lineStart);
     doc_.lines.prepare(source.size(), longestLine, lineCount + 1);
     doc_.blocks.reserve(lineCount / 2 + 16);
     links_.reserve(lineCount / 2 + 16);
