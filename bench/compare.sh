@@ -3,7 +3,8 @@
 # bench/md4c_render, and cmark-gfm's program) on the same large inputs:
 # best of 5 runs each, MB/s, speed ratios, and norla-render's peak memory;
 # then norla-render's peak memory over its input size on the Node.js API
-# documents (five copies) and on hostile inline input, in both profiles.
+# documents (five copies) and on hostile inline input, in both profiles, and
+# that of the viewer's page build (bench/page_build) on the same inputs.
 #   bench/compare.sh [--gfm]
 # Without --gfm all three run plain CommonMark; with it the GitHub dialect
 # (norla-render's viewer profile, which also adds typographic punctuation and
@@ -22,7 +23,7 @@ bash "$root/scripts/setup"
 if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -j2 --target norla-render md4c_render >/dev/null
+cmake --build "$build" -j2 --target norla-render md4c_render page_build >/dev/null
 
 norla=("$build/tools/norla-render" --fragment)
 md4c=("$build/bench/md4c_render")
@@ -137,13 +138,16 @@ fi
 memoryInputs+=("$out/hostile-emphasis.md" "$out/hostile-mixed.md")
 
 echo
-echo "norla-render peak RSS over input size (plain CommonMark / viewer profile)"
+echo "peak RSS over input size: norla-render streaming (plain CommonMark / viewer profile),"
+echo "and the viewer's whole page build (the file read, converted and put in the page string)"
 for input in "${memoryInputs[@]}"; do
   bytes=$(stat -c %s "$input")
   kPlain=$(peakKilobytes "$build/tools/norla-render" --fragment --commonmark)
   kFull=$(peakKilobytes "$build/tools/norla-render" --fragment)
-  printf "  %-22s %6.1f MB   plain %6.2f x   full %6.2f x\n" "$(basename "$input")" \
-    "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" \
+  kPage=$(peakKilobytes "$build/bench/page_build")
+  printf "  %-22s %6.1f MB   plain %6.2f x   full %6.2f x   page build %6.2f x\n" \
+    "$(basename "$input")" "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" \
     "$(awk -v k="$kPlain" -v b="$bytes" 'BEGIN { print k * 1024 / b }')" \
-    "$(awk -v k="$kFull" -v b="$bytes" 'BEGIN { print k * 1024 / b }')"
+    "$(awk -v k="$kFull" -v b="$bytes" 'BEGIN { print k * 1024 / b }')" \
+    "$(awk -v k="$kPage" -v b="$bytes" 'BEGIN { print k * 1024 / b }')"
 done

@@ -152,8 +152,14 @@ private:
 
 struct CompiledRule {
   RuleKind kind = RuleKind::Regex;
-  pcre2_code* code = nullptr;
-  bool jit = false;
+  // A pattern's matching code is compiled when the rule is first tried: most
+  // rules of a lexer never are in a given document, and compiled code (JIT
+  // code above all) is most of what a lexer weighs.
+  std::string_view pattern;
+  std::uint32_t patternOptions = 0;
+  mutable bool codeReady = false;
+  mutable pcre2_code* code = nullptr;
+  mutable bool jit = false;
   std::uint32_t captureCount = 0;
   ByteSet start; // bytes a match can begin with
   // Patterns that can only match at the start of a line, or of the text, are
@@ -415,6 +421,11 @@ private:
       return;
     }
     out.start = startBytes(probe);
+    pcre2_pattern_info(probe, PCRE2_INFO_CAPTURECOUNT, &out.captureCount);
+    if (out.captureCount > static_cast<std::uint32_t>(kMaxCaptureGroups)) {
+      problem("state '" + std::string(where) + "': pattern '" + std::string(pattern) +
+              "' has too many groups");
+    }
     std::uint32_t firstType = 0;
     pcre2_pattern_info(probe, PCRE2_INFO_FIRSTCODETYPE, &firstType);
     out.lineStart = firstType == 2;
@@ -433,19 +444,8 @@ private:
       }
     }
     if (out.lineStart) findAfterBlanksStart(pattern, options, out);
-    // Without start optimizations: the search for a required later character
-    // would scan ahead through the rest of the text on every attempt, which
-    // makes lexing quadratic on text that lacks that character.
-    out.code =
-        pcre2_compile(subject, pattern.size(), options | PCRE2_ANCHORED | PCRE2_NO_START_OPTIMIZE,
-                      &error, &offset, nullptr);
-    if (out.code == nullptr) return;
-    out.jit = pcre2_jit_compile(out.code, PCRE2_JIT_COMPLETE) == 0;
-    pcre2_pattern_info(out.code, PCRE2_INFO_CAPTURECOUNT, &out.captureCount);
-    if (out.captureCount > static_cast<std::uint32_t>(kMaxCaptureGroups)) {
-      problem("state '" + std::string(where) + "': pattern '" + std::string(pattern) +
-              "' has too many groups");
-    }
+    out.pattern = pattern;
+    out.patternOptions = options;
   }
 
   // Most line-start rules take the indentation first and then look for a
@@ -671,11 +671,27 @@ struct LexRun {
     bool limitHit = false; // a pattern ran out of its match or depth budget
   };
 
+  // The anchored code a regex rule matches with. Without start optimizations:
+  // the search for a required later character would scan ahead through the
+  // rest of the text on every attempt, which makes lexing quadratic on text
+  // that lacks that character. A pattern that does not compile here (its
+  // probe did) stays without code and never matches.
+  static void compileMatcher(const CompiledRule& rule) {
+    rule.codeReady = true;
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    rule.code = pcre2_compile(
+        reinterpret_cast<PCRE2_SPTR>(rule.pattern.data()), rule.pattern.size(),
+        rule.patternOptions | PCRE2_ANCHORED | PCRE2_NO_START_OPTIMIZE, &error, &offset, nullptr);
+    if (rule.code != nullptr) rule.jit = pcre2_jit_compile(rule.code, PCRE2_JIT_COMPLETE) == 0;
+  }
+
   static Match matchRule(const CompiledLexer& lexer, const CompiledRule& rule,
                          std::string_view text, std::size_t pos) {
     Match result;
     switch (rule.kind) {
     case RuleKind::Regex: {
+      if (!rule.codeReady) compileMatcher(rule);
       MatchEnvironment& env = matchEnvironment();
       auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data());
       int rc = rule.jit ? pcre2_jit_match(rule.code, subject, text.size(), pos, 0, lexer.matchData,

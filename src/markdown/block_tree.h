@@ -49,6 +49,9 @@ struct Line {
 // offsets instead (four words a line).
 class LineStore {
 public:
+  // Lines of this many bytes or more need whole offsets.
+  static constexpr size_t kLengthLimit = size_t{1} << 27;
+
   // Sizes the store for `count` lines of a source of `sourceBytes` bytes
   // whose longest line has `longestLine` bytes, before any line is added.
   void prepare(size_t sourceBytes, size_t longestLine, size_t count) {
@@ -87,7 +90,7 @@ public:
 private:
   static constexpr int kIndentShift = 27;
   static constexpr int kPaddingShift = 30;
-  static constexpr size_t kLengthLimit = size_t{1} << kIndentShift;
+  static_assert(kLengthLimit == size_t{1} << kIndentShift);
 
   struct CompactLine {
     uint32_t start;
@@ -140,8 +143,10 @@ struct TableData {
   uint32_t alignStart; // its column alignments in BlockTree::alignments
 };
 
-// A block takes 48 bytes: documents hold about one for every two source
-// lines. The small fields of each kind share its first word.
+// A block takes 32 bytes: documents hold about one for every two source
+// lines. The small fields of each kind share its first word; links that only
+// building the tree needs (parent, last child, previous sibling, depth) stay
+// with the block parser, and the writer keeps the path to the block it is at.
 struct Block {
   BlockKind kind;
   uint8_t headingLevel; // Heading
@@ -158,14 +163,10 @@ struct Block {
   char listMarker;      // List and Item
   int8_t listPadding;   // Item: marker width plus the spaces after it
   uint8_t fenceOffset;  // FencedCode: indentation of the opening fence
-  BlockId parent;
   BlockId firstChild;
-  BlockId lastChild;
   BlockId next;
-  BlockId prev;
   uint32_t firstLine; // content lines of leaf blocks; a heading's text is its last one
   uint32_t lineCount;
-  uint32_t depth; // how many blocks enclose it; the document's is 0
   union {
     ListPlace list;  // List and Item
     FenceData fence; // FencedCode
@@ -180,6 +181,8 @@ struct Block {
     list = {data.start, data.markerOffset};
   }
 };
+
+static_assert(sizeof(Block) == 32);
 
 // A link reference definition: its destination and title with backslash
 // escapes and character references resolved.

@@ -38,30 +38,53 @@ bool isCode(BlockKind kind) {
   return kind == BlockKind::IndentedCode || kind == BlockKind::FencedCode;
 }
 
+// The line feeds in `text`, counted in fixed blocks of 64 bytes that the
+// compiler turns into a few vector compares each: a pass over the whole input
+// that costs far less than a search per line.
+size_t countLineFeeds(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  size_t count = 0, i = 0;
+  for (; i + 64 <= text.size(); i += 64) {
+    unsigned char inBlock = 0; // at most 64
+    for (size_t k = 0; k < 64; ++k)
+      inBlock = static_cast<unsigned char>(inBlock + (bytes[i + k] == '\n'));
+    count += inBlock;
+  }
+  for (; i < text.size(); ++i) count += bytes[i] == '\n';
+  return count;
+}
+
 class BlockParser {
 public:
   BlockParser(std::string_view source, const Options& options, ReferenceMap& refs)
       : src_(source), options_(options), refs_(refs) {
     doc_.source = source;
     // Reserving by the line count keeps the vectors from being copied as they
-    // grow; pages that are never written are never touched.
-    size_t lineCount = 1, longestLine = 0, lineStart = 0;
-    for (const char* p = source.data();
-         (p = static_cast<const char*>(std::memchr(p, '\n', source.data() + source.size() - p)));
-         ++p) {
-      const auto at = static_cast<size_t>(p - source.data());
-      longestLine = std::max(longestLine, at - lineStart);
-      lineStart = at + 1;
-      ++lineCount;
+    // grow; pages that are never written are never touched. The longest line
+    // matters only where a line can reach the line store's length limit.
+    const size_t lineCount = countLineFeeds(source) + 1;
+    size_t longestLine = source.size();
+    if (source.size() >= LineStore::kLengthLimit) {
+      longestLine = 0;
+      size_t lineStart = 0;
+      for (const char* p = source.data();
+           (p = static_cast<const char*>(std::memchr(p, '\n', source.data() + source.size() - p)));
+           ++p) {
+        const auto at = static_cast<size_t>(p - source.data());
+        longestLine = std::max(longestLine, at - lineStart);
+        lineStart = at + 1;
+      }
+      longestLine = std::max(longestLine, source.size() - lineStart);
     }
-    longestLine = std::max(longestLine, source.size() - lineStart);
     doc_.lines.prepare(source.size(), longestLine, lineCount + 1);
     doc_.blocks.reserve(lineCount / 2 + 16);
+    links_.reserve(lineCount / 2 + 16);
     Block root{};
     root.kind = BlockKind::Document;
     root.open = true;
-    root.parent = root.firstChild = root.lastChild = root.next = root.prev = kNoBlock;
+    root.firstChild = root.next = kNoBlock;
     doc_.blocks.push_back(root);
+    links_.push_back({kNoBlock, kNoBlock, kNoBlock, 0});
   }
 
   BlockTree run() {
@@ -125,7 +148,19 @@ private:
   bool jumpedToBlankStop_ = false;
   BlockId lineAnchor_ = kNoBlock; // where the current line's rest turned blank
 
+  // Links that only building the tree needs, one record per block beside it: they go with the
+  // parser, so the tree that the writer walks is that much smaller.
+  struct BuildLinks {
+    BlockId parent;
+    BlockId lastChild;
+    BlockId prev;
+    uint32_t depth; // how many blocks enclose it; the document's is 0
+  };
+  std::vector<BuildLinks> links_;
+
   Block& at(BlockId id) { return doc_.blocks[id]; }
+  BlockId lastChild(BlockId id) const { return links_[id].lastChild; }
+  BlockId parentOf(BlockId id) const { return links_[id].parent; }
 
   char peek(size_t pos) const { return pos < lineEnd_ ? src_[pos] : '\n'; }
 
@@ -185,34 +220,33 @@ private:
     Block b{};
     b.kind = kind;
     b.open = true;
-    b.parent = parent;
-    b.depth = at(parent).depth + 1;
-    b.firstChild = b.lastChild = b.next = b.prev = kNoBlock;
+    b.firstChild = b.next = kNoBlock;
     b.firstLine = static_cast<uint32_t>(doc_.lines.size());
     doc_.blocks.push_back(b);
-    Block& p = at(parent);
-    if (p.lastChild == kNoBlock) {
-      p.firstChild = id;
+    const BlockId previous = links_[parent].lastChild;
+    links_.push_back({parent, kNoBlock, previous, links_[parent].depth + 1});
+    if (previous == kNoBlock) {
+      at(parent).firstChild = id;
     } else {
-      at(p.lastChild).next = id;
-      at(id).prev = p.lastChild;
+      at(previous).next = id;
     }
-    p.lastChild = id;
+    links_[parent].lastChild = id;
     return id;
   }
 
   void unlink(BlockId id) {
     ++structureVersion_;
-    Block& b = at(id);
-    Block& p = at(b.parent);
-    if (b.prev != kNoBlock)
-      at(b.prev).next = b.next;
+    const Block& b = at(id);
+    const BlockId prev = links_[id].prev;
+    const BlockId parent = parentOf(id);
+    if (prev != kNoBlock)
+      at(prev).next = b.next;
     else
-      p.firstChild = b.next;
+      at(parent).firstChild = b.next;
     if (b.next != kNoBlock)
-      at(b.next).prev = b.prev;
+      links_[b.next].prev = prev;
     else
-      p.lastChild = b.prev;
+      links_[parent].lastChild = prev;
   }
 
   // Appends the rest of the current line to leaf `id`, from offset_.
@@ -322,16 +356,15 @@ private:
     const BlockId created = static_cast<BlockId>(doc_.blocks.size());
     Block b{};
     b.kind = kind;
-    b.parent = at(id).parent;
-    b.depth = at(id).depth;
-    b.prev = id;
+    const BlockId parent = parentOf(id);
     b.next = at(id).next;
-    b.firstChild = b.lastChild = kNoBlock;
+    b.firstChild = kNoBlock;
     doc_.blocks.push_back(b);
+    links_.push_back({parent, kNoBlock, id, links_[id].depth});
     if (b.next != kNoBlock)
-      at(b.next).prev = created;
+      links_[b.next].prev = created;
     else
-      at(b.parent).lastChild = created;
+      links_[parent].lastChild = created;
     at(id).next = created;
     return created;
   }
@@ -351,11 +384,11 @@ private:
         result = true;
         break;
       }
-      if ((b.kind != BlockKind::List && b.kind != BlockKind::Item) || b.lastChild == kNoBlock)
+      if ((b.kind != BlockKind::List && b.kind != BlockKind::Item) || lastChild(cur) == kNoBlock)
         break;
-      cur = b.lastChild;
+      cur = lastChild(cur);
     }
-    for (BlockId x = id;; x = at(x).lastChild) {
+    for (BlockId x = id;; x = lastChild(x)) {
       at(x).endsBlankKnown = true;
       at(x).endsBlank = result;
       if (x == cur) break;
@@ -377,7 +410,7 @@ private:
   // Closes block `id`; returns its parent.
   BlockId finalize(BlockId id) {
     Block& b = at(id);
-    const BlockId parent = b.parent;
+    const BlockId parent = parentOf(id);
     if (!b.open) return parent;
     b.open = false;
     ++structureVersion_;
@@ -550,9 +583,9 @@ private:
         blankStopVersion_ != structureVersion_)
       return false;
     const Block& stop = doc_.blocks[blankStop_];
-    const uint32_t depth = doc_.blocks[container].depth;
+    const uint32_t depth = links_[container].depth;
     return stop.open && !(stop.kind == BlockKind::Item && stop.firstChild == kNoBlock) &&
-           doc_.blocks[blankStopAnchor_].depth <= depth && depth <= stop.depth;
+           links_[blankStopAnchor_].depth <= depth && depth <= links_[blankStop_].depth;
   }
 
   // Returns false when the line was used up (a closing code fence).
@@ -560,7 +593,7 @@ private:
     for (;;) {
       findFirstNonspace();
       if (blank_ && lineAnchor_ == kNoBlock) lineAnchor_ = container;
-      const BlockId child = at(container).lastChild;
+      const BlockId child = lastChild(container);
       if (child == kNoBlock || !at(child).open) return true;
       if (mayJumpToBlankStop(container)) {
         container = blankStop_;
@@ -724,7 +757,7 @@ private:
   void addText(BlockId container, BlockId lastMatched) {
     findFirstNonspace();
     Block& cont = at(container);
-    if (blank_ && cont.lastChild != kNoBlock) at(cont.lastChild).lastLineBlank = true;
+    if (blank_ && lastChild(container) != kNoBlock) at(lastChild(container)).lastLineBlank = true;
     const BlockKind kind = cont.kind;
     const bool lastLineBlank =
         blank_ && kind != BlockKind::BlockQuote && kind != BlockKind::Heading &&
@@ -732,7 +765,8 @@ private:
         !(kind == BlockKind::Item && cont.firstChild == kNoBlock && container >= lineFirstBlock_);
     cont.lastLineBlank = lastLineBlank;
     if (!jumpedToBlankStop_) {
-      for (BlockId p = cont.parent; p != kNoBlock; p = at(p).parent) at(p).lastLineBlank = false;
+      for (BlockId p = parentOf(container); p != kNoBlock; p = parentOf(p))
+        at(p).lastLineBlank = false;
     }
 
     if (tip_ != lastMatched && container == lastMatched && !blank_ &&

@@ -51,9 +51,9 @@ struct Converter {
   // Without a renderer fenced blocks are written plain (writePlainCodeBlock).
   FenceRenderer renderFence;
   // Optional: handed the output between top-level blocks whenever it has grown
-  // past a few hundred kilobytes; it may write the text elsewhere and clear
-  // it, so that a caller streaming the HTML never holds all of it. An error
-  // stops the conversion, and convert returns it.
+  // past 64 KiB; it may write the text elsewhere and clear it, so that a
+  // caller streaming the HTML never holds all of it. An error stops the
+  // conversion, and convert returns it.
   std::function<std::optional<ConvertError>(std::string& out)> drain;
 
   // Appends the HTML fragment for `input` to `out`. Fails when the drain fails

@@ -1,5 +1,6 @@
-// The HTML writer walks the block tree without recursion (following parent
-// links), so documents nested arbitrarily deep cannot exhaust the stack.
+// The HTML writer walks the block tree without recursion (keeping the path of
+// enclosing blocks in a vector), so documents nested arbitrarily deep cannot
+// exhaust the stack.
 #include "markdown/html_writer.h"
 
 #include "markdown/escape.h"
@@ -17,7 +18,9 @@ namespace {
 class HtmlWriter {
 public:
   HtmlWriter(const BlockTree& doc, ReferenceMap& refs, const Converter& converter, std::string& out)
-      : doc_(doc), converter_(converter), out_(out), inlines_(refs, converter.options) {}
+      : doc_(doc), converter_(converter), out_(out), inlines_(refs, converter.options) {
+    if (converter.options.headingIds) reserveHeadingIds();
+  }
 
   std::optional<ConvertError> run() {
     BlockId id = doc_[0].firstChild;
@@ -25,21 +28,26 @@ public:
       const Block& b = doc_[id];
       enter(id);
       if (b.firstChild != kNoBlock && isContainer(b.kind)) {
+        ancestors_.push_back(id);
         id = b.firstChild;
         continue;
       }
       // Leave this block and every ancestor whose last child we just left.
       while (id != kNoBlock) {
         leave(id);
-        if (doc_[id].parent == 0 && converter_.drain && out_.size() >= kDrainThreshold) {
+        if (ancestors_.empty() && converter_.drain && out_.size() >= kDrainThreshold) {
           if (auto error = converter_.drain(out_)) return error;
         }
         if (doc_[id].next != kNoBlock) {
           id = doc_[id].next;
           break;
         }
-        id = doc_[id].parent;
-        if (id == 0) id = kNoBlock;
+        if (ancestors_.empty()) {
+          id = kNoBlock;
+        } else {
+          id = ancestors_.back();
+          ancestors_.pop_back();
+        }
       }
     }
     return std::nullopt;
@@ -54,17 +62,37 @@ private:
   std::string text_;
   std::string cellText_;
   std::vector<std::string_view> cells_;
+  // The containers that enclose the block being written, outermost first; the
+  // document is not among them.
+  std::vector<BlockId> ancestors_;
 
-  static constexpr size_t kDrainThreshold = 256 * 1024;
+  static constexpr size_t kDrainThreshold = 64 * 1024;
+
+  // An id is at most its heading's text (or "heading") and a suffix.
+  void reserveHeadingIds() {
+    size_t headings = 0, bytes = 0;
+    for (const Block& b : doc_.blocks) {
+      if (b.kind != BlockKind::Heading) continue;
+      ++headings;
+      bytes += std::max<size_t>(doc_.headingText(b).size(), 7) + 4;
+    }
+    headingIds_.reserve(headings, bytes);
+  }
 
   static bool isContainer(BlockKind kind) {
     return kind == BlockKind::BlockQuote || kind == BlockKind::List || kind == BlockKind::Item;
   }
 
-  bool inTightList(const Block& b) const {
-    if (b.parent == kNoBlock || doc_[b.parent].kind != BlockKind::Item) return false;
-    const BlockId list = doc_[b.parent].parent;
-    return list != kNoBlock && doc_[list].listTight;
+  // The enclosing block `up` levels above the block being entered (1: its
+  // parent); the document when there is none that far up.
+  BlockId ancestor(size_t up) const {
+    return ancestors_.size() >= up ? ancestors_[ancestors_.size() - up] : 0;
+  }
+
+  // Whether a block whose parent is `parent`, and above it `grandparent`,
+  // sits in a tight list (an item's parent is its list).
+  bool inTightList(BlockId parent, BlockId grandparent) const {
+    return doc_[parent].kind == BlockKind::Item && doc_[grandparent].listTight;
   }
 
   // The leaf's lines joined by their own line endings (typographic quotes
@@ -113,14 +141,17 @@ private:
       out_.append("<li>");
       if (b.firstChild == kNoBlock) break;
       const Block& first = doc_[b.firstChild];
-      if (!(first.kind == BlockKind::Paragraph && inTightList(first))) out_.push_back('\n');
+      if (!(first.kind == BlockKind::Paragraph && inTightList(id, ancestor(1))))
+        out_.push_back('\n');
       break;
     }
     case BlockKind::Paragraph: {
-      const bool tight = inTightList(b);
+      const bool tight = inTightList(ancestor(1), ancestor(2));
       if (!tight) out_.append("<p>");
-      const bool taskListCandidate = converter_.options.taskLists && b.prev == kNoBlock &&
-                                     doc_[b.parent].kind == BlockKind::Item;
+      const BlockId parent = ancestor(1);
+      const bool taskListCandidate = converter_.options.taskLists &&
+                                     doc_[parent].firstChild == id &&
+                                     doc_[parent].kind == BlockKind::Item;
       writeInlineHtml(inlines_.parse(leafText(b), taskListCandidate), out_);
       if (!tight)
         out_.append("</p>\n");

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <charconv>
+#include <new>
 
 namespace norla::page {
 
@@ -33,31 +34,12 @@ void appendZoom(double zoom, std::string& out) {
 
 } // namespace
 
-std::string renderMarkdown(std::string_view text) {
-  std::string body;
-  if (auto error = markdownConverter.convert(text, body)) {
-    return renderError("Render error: " + error->message);
-  }
-  return wrap(body);
-}
-
-std::string renderError(std::string_view message) {
-  std::string body = "<h1>norla</h1><p><code>";
-  for (char c : message) {
-    switch (c) {
-    case '&': body.append("&amp;"); break;
-    case '\'': body.append("&#39;"); break;
-    case '<': body.append("&lt;"); break;
-    case '>': body.append("&gt;"); break;
-    case '"': body.append("&#34;"); break;
-    default: body.push_back(c);
-    }
-  }
-  body.append("</code></p>");
-  return wrap(body);
-}
-
 namespace {
+
+// The page's bytes around its body, with room for the zoom factor.
+size_t templateBytes() {
+  return pageStyle.size() + 256 + zoomScript.size() + resizeScript.size();
+}
 
 // The twelve pieces of the page: the first seven before the body, the last four after it.
 void appendPageStart(std::string& page) {
@@ -80,9 +62,44 @@ void appendPageEnd(std::string& page) {
 
 } // namespace
 
+std::string renderMarkdown(std::string_view text) {
+  // The body is converted straight into the page, which is reserved by an estimate so that it
+  // is neither held twice nor copied as it grows: highlighted markup runs to about two and a half
+  // times its source. Capacity that is never written costs address space, not memory.
+  std::string page;
+  try {
+    page.reserve(templateBytes() + 3 * text.size());
+  } catch (const std::bad_alloc&) {
+    // Without the room the page grows as it is written; the conversion reports running out.
+  }
+  appendPageStart(page);
+  if (auto error = markdownConverter.convert(text, page)) {
+    page = {};
+    return renderError("Render error: " + error->message);
+  }
+  appendPageEnd(page);
+  return page;
+}
+
+std::string renderError(std::string_view message) {
+  std::string body = "<h1>norla</h1><p><code>";
+  for (char c : message) {
+    switch (c) {
+    case '&': body.append("&amp;"); break;
+    case '\'': body.append("&#39;"); break;
+    case '<': body.append("&lt;"); break;
+    case '>': body.append("&gt;"); break;
+    case '"': body.append("&#34;"); break;
+    default: body.push_back(c);
+    }
+  }
+  body.append("</code></p>");
+  return wrap(body);
+}
+
 std::string wrap(std::string_view body) {
   std::string page;
-  page.reserve(pageStyle.size() + 256 + body.size() + zoomScript.size() + resizeScript.size());
+  page.reserve(templateBytes() + body.size());
   appendPageStart(page);
   page.append(body);
   appendPageEnd(page);

@@ -4,112 +4,121 @@
 
 #include "highlight/rules.h"
 
+// Building the lexer table calls every one of these once, and nothing else calls them: marked
+// cold, they sit together in a few pages of the program instead of one page in each lexer's
+// code, which a document that uses one or two lexers would otherwise all bring into memory.
+#if defined(__GNUC__)
+#define NORLA_LEXER_ENTRY [[gnu::cold]]
+#else
+#define NORLA_LEXER_ENTRY
+#endif
+
 namespace norla::highlight::lexers {
 
-LexerDefinition plainText();
-LexerDefinition json();
-LexerDefinition bash();
-LexerDefinition bashSession();
-LexerDefinition python();
-LexerDefinition javascript();
-LexerDefinition typescript();
-LexerDefinition c();
-LexerDefinition cpp();
-LexerDefinition go();
-LexerDefinition rust();
-LexerDefinition diff();
-LexerDefinition css();
-LexerDefinition html();
-LexerDefinition xml();
-LexerDefinition java();
-LexerDefinition csharp();
-LexerDefinition sql();
-LexerDefinition yaml();
-LexerDefinition toml();
-LexerDefinition ini();
-LexerDefinition dockerfile();
-LexerDefinition makefile();
-LexerDefinition markdown();
-LexerDefinition php();
+NORLA_LEXER_ENTRY LexerDefinition plainText();
+NORLA_LEXER_ENTRY LexerDefinition json();
+NORLA_LEXER_ENTRY LexerDefinition bash();
+NORLA_LEXER_ENTRY LexerDefinition bashSession();
+NORLA_LEXER_ENTRY LexerDefinition python();
+NORLA_LEXER_ENTRY LexerDefinition javascript();
+NORLA_LEXER_ENTRY LexerDefinition typescript();
+NORLA_LEXER_ENTRY LexerDefinition c();
+NORLA_LEXER_ENTRY LexerDefinition cpp();
+NORLA_LEXER_ENTRY LexerDefinition go();
+NORLA_LEXER_ENTRY LexerDefinition rust();
+NORLA_LEXER_ENTRY LexerDefinition diff();
+NORLA_LEXER_ENTRY LexerDefinition css();
+NORLA_LEXER_ENTRY LexerDefinition html();
+NORLA_LEXER_ENTRY LexerDefinition xml();
+NORLA_LEXER_ENTRY LexerDefinition java();
+NORLA_LEXER_ENTRY LexerDefinition csharp();
+NORLA_LEXER_ENTRY LexerDefinition sql();
+NORLA_LEXER_ENTRY LexerDefinition yaml();
+NORLA_LEXER_ENTRY LexerDefinition toml();
+NORLA_LEXER_ENTRY LexerDefinition ini();
+NORLA_LEXER_ENTRY LexerDefinition dockerfile();
+NORLA_LEXER_ENTRY LexerDefinition makefile();
+NORLA_LEXER_ENTRY LexerDefinition markdown();
+NORLA_LEXER_ENTRY LexerDefinition php();
 // Functional languages and the Lisps.
-LexerDefinition haskell();
-LexerDefinition clojure();
-LexerDefinition scheme();
-LexerDefinition racket();
-LexerDefinition commonLisp();
-LexerDefinition emacsLisp();
-LexerDefinition elixir();
-LexerDefinition erlang();
-LexerDefinition ocaml();
-LexerDefinition fsharp();
-LexerDefinition elm();
-LexerDefinition nix();
-LexerDefinition prolog();
+NORLA_LEXER_ENTRY LexerDefinition haskell();
+NORLA_LEXER_ENTRY LexerDefinition clojure();
+NORLA_LEXER_ENTRY LexerDefinition scheme();
+NORLA_LEXER_ENTRY LexerDefinition racket();
+NORLA_LEXER_ENTRY LexerDefinition commonLisp();
+NORLA_LEXER_ENTRY LexerDefinition emacsLisp();
+NORLA_LEXER_ENTRY LexerDefinition elixir();
+NORLA_LEXER_ENTRY LexerDefinition erlang();
+NORLA_LEXER_ENTRY LexerDefinition ocaml();
+NORLA_LEXER_ENTRY LexerDefinition fsharp();
+NORLA_LEXER_ENTRY LexerDefinition elm();
+NORLA_LEXER_ENTRY LexerDefinition nix();
+NORLA_LEXER_ENTRY LexerDefinition prolog();
 // Group lexA: shells, scripting and text-processing languages.
-LexerDefinition powershell();
-LexerDefinition batch();
-LexerDefinition ruby();
-LexerDefinition perl();
-LexerDefinition lua();
-LexerDefinition r();
-LexerDefinition fish();
-LexerDefinition awk();
-LexerDefinition sed();
-LexerDefinition pythonConsole();
-LexerDefinition tcl();
-LexerDefinition julia();
-LexerDefinition coffeescript();
-LexerDefinition crystal();
+NORLA_LEXER_ENTRY LexerDefinition powershell();
+NORLA_LEXER_ENTRY LexerDefinition batch();
+NORLA_LEXER_ENTRY LexerDefinition ruby();
+NORLA_LEXER_ENTRY LexerDefinition perl();
+NORLA_LEXER_ENTRY LexerDefinition lua();
+NORLA_LEXER_ENTRY LexerDefinition r();
+NORLA_LEXER_ENTRY LexerDefinition fish();
+NORLA_LEXER_ENTRY LexerDefinition awk();
+NORLA_LEXER_ENTRY LexerDefinition sed();
+NORLA_LEXER_ENTRY LexerDefinition pythonConsole();
+NORLA_LEXER_ENTRY LexerDefinition tcl();
+NORLA_LEXER_ENTRY LexerDefinition julia();
+NORLA_LEXER_ENTRY LexerDefinition coffeescript();
+NORLA_LEXER_ENTRY LexerDefinition crystal();
 
 // Group C: JVM, mobile, systems, hardware and scientific languages.
-LexerDefinition kotlin();
-LexerDefinition swift();
-LexerDefinition scala();
-LexerDefinition groovy();
-LexerDefinition dart();
-LexerDefinition objectiveC();
-LexerDefinition objectiveCpp();
-LexerDefinition cuda();
-LexerDefinition glsl();
-LexerDefinition hlsl();
-LexerDefinition zig();
-LexerDefinition dLanguage();
-LexerDefinition nim();
-LexerDefinition vbnet();
-LexerDefinition pascal();
-LexerDefinition fortran();
-LexerDefinition ada();
-LexerDefinition matlab();
-LexerDefinition solidity();
-LexerDefinition verilog();
-LexerDefinition vhdl();
-LexerDefinition nasm();
-LexerDefinition wat();
-LexerDefinition stan();
+NORLA_LEXER_ENTRY LexerDefinition kotlin();
+NORLA_LEXER_ENTRY LexerDefinition swift();
+NORLA_LEXER_ENTRY LexerDefinition scala();
+NORLA_LEXER_ENTRY LexerDefinition groovy();
+NORLA_LEXER_ENTRY LexerDefinition dart();
+NORLA_LEXER_ENTRY LexerDefinition objectiveC();
+NORLA_LEXER_ENTRY LexerDefinition objectiveCpp();
+NORLA_LEXER_ENTRY LexerDefinition cuda();
+NORLA_LEXER_ENTRY LexerDefinition glsl();
+NORLA_LEXER_ENTRY LexerDefinition hlsl();
+NORLA_LEXER_ENTRY LexerDefinition zig();
+NORLA_LEXER_ENTRY LexerDefinition dLanguage();
+NORLA_LEXER_ENTRY LexerDefinition nim();
+NORLA_LEXER_ENTRY LexerDefinition vbnet();
+NORLA_LEXER_ENTRY LexerDefinition pascal();
+NORLA_LEXER_ENTRY LexerDefinition fortran();
+NORLA_LEXER_ENTRY LexerDefinition ada();
+NORLA_LEXER_ENTRY LexerDefinition matlab();
+NORLA_LEXER_ENTRY LexerDefinition solidity();
+NORLA_LEXER_ENTRY LexerDefinition verilog();
+NORLA_LEXER_ENTRY LexerDefinition vhdl();
+NORLA_LEXER_ENTRY LexerDefinition nasm();
+NORLA_LEXER_ENTRY LexerDefinition wat();
+NORLA_LEXER_ENTRY LexerDefinition stan();
 // Group D: style sheets, templates, build and configuration languages, documents.
-LexerDefinition scss();
-LexerDefinition less();
-LexerDefinition graphql();
-LexerDefinition vue();
-LexerDefinition cmake();
-LexerDefinition nginx();
-LexerDefinition apache();
-LexerDefinition hcl();
-LexerDefinition protobuf();
-LexerDefinition thrift();
-LexerDefinition meson();
-LexerDefinition jinja();
-LexerDefinition rst();
-LexerDefinition latex();
-LexerDefinition bibtex();
-LexerDefinition http();
-LexerDefinition gherkin();
-LexerDefinition vim();
+NORLA_LEXER_ENTRY LexerDefinition scss();
+NORLA_LEXER_ENTRY LexerDefinition less();
+NORLA_LEXER_ENTRY LexerDefinition graphql();
+NORLA_LEXER_ENTRY LexerDefinition vue();
+NORLA_LEXER_ENTRY LexerDefinition cmake();
+NORLA_LEXER_ENTRY LexerDefinition nginx();
+NORLA_LEXER_ENTRY LexerDefinition apache();
+NORLA_LEXER_ENTRY LexerDefinition hcl();
+NORLA_LEXER_ENTRY LexerDefinition protobuf();
+NORLA_LEXER_ENTRY LexerDefinition thrift();
+NORLA_LEXER_ENTRY LexerDefinition meson();
+NORLA_LEXER_ENTRY LexerDefinition jinja();
+NORLA_LEXER_ENTRY LexerDefinition rst();
+NORLA_LEXER_ENTRY LexerDefinition latex();
+NORLA_LEXER_ENTRY LexerDefinition bibtex();
+NORLA_LEXER_ENTRY LexerDefinition http();
+NORLA_LEXER_ENTRY LexerDefinition gherkin();
+NORLA_LEXER_ENTRY LexerDefinition vim();
 // Group lexB: SQL dialects.
-LexerDefinition postgresql();
-LexerDefinition mysql();
-LexerDefinition tsql();
-LexerDefinition systemd();
+NORLA_LEXER_ENTRY LexerDefinition postgresql();
+NORLA_LEXER_ENTRY LexerDefinition mysql();
+NORLA_LEXER_ENTRY LexerDefinition tsql();
+NORLA_LEXER_ENTRY LexerDefinition systemd();
 
 // Registry order: on equal file-name priority, the earlier lexer wins.
 // clang-format off
