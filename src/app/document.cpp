@@ -4,6 +4,7 @@
 
 #include "page/page.h"
 #include "platform/files.h"
+#include "platform/memory_pages.h"
 
 #include <array>
 #include <optional>
@@ -126,7 +127,12 @@ PageAndTitle loadDocument(const std::vector<std::string>& words) {
     return {page::renderError("Cannot read " + path + ": " + *read.error),
             std::string(kProgramName)};
   }
-  return {page::renderMarkdown(documentText(std::move(read.bytes))), baseName(path)};
+  // The text is this function's own: the part the conversion has passed goes back to the system
+  // while the page grows, so that the two are never both held whole.
+  std::string text = documentText(std::move(read.bytes));
+  std::string page = page::renderMarkdown(
+      text, [&text](size_t done) { platform::releaseWholePages(text.data(), done); });
+  return {std::move(page), baseName(path)};
 }
 
 } // namespace norla::app

@@ -17,6 +17,7 @@ std::optional<ConvertError> Converter::convert(std::string_view input, std::stri
   // output: a document too large for the memory at hand fails as a whole.
   try {
     // NUL bytes become U+FFFD everywhere, raw HTML included; most documents have none.
+    const std::string_view original = input;
     std::string replaced;
     if (std::memchr(input.data(), '\0', input.size()) != nullptr) {
       replaced.reserve(input.size() + 16);
@@ -27,12 +28,14 @@ std::optional<ConvertError> Converter::convert(std::string_view input, std::stri
           replaced.push_back(c);
       }
       input = replaced;
+      // The conversion reads only the copy from here on.
+      if (inputDone) inputDone(original.size());
     }
     out.reserve(out.size() + input.size() + input.size() / 4);
     ReferenceMap refs;
     refs.limitExpansion(input.size());
     const BlockTree doc = parseBlocks(input, options, refs);
-    return writeHtml(doc, refs, *this, out);
+    return writeHtml(doc, refs, *this, out, replaced.empty());
   } catch (const std::bad_alloc&) {
     return ConvertError{"not enough memory to convert the document (" +
                         std::to_string(input.size()) + " bytes)"};

@@ -55,6 +55,12 @@ struct Converter {
   // caller streaming the HTML never holds all of it. An error stops the
   // conversion, and convert returns it.
   std::function<std::optional<ConvertError>(std::string& out)> drain;
+  // Optional: told between top-level blocks how many leading bytes of the
+  // input the conversion will not read again (a count that only grows), so
+  // that a caller who owns the input can give that memory back while the rest
+  // is converted. Top-level blocks follow one another in the source, so what
+  // lies before the last line written is never needed again.
+  std::function<void(size_t inputBytesDone)> inputDone;
 
   // Appends the HTML fragment for `input` to `out`. Fails when the drain fails
   // (`out` then holds what was converted up to there) or when memory runs out.

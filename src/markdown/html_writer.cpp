@@ -17,8 +17,10 @@ namespace {
 
 class HtmlWriter {
 public:
-  HtmlWriter(const BlockTree& doc, ReferenceMap& refs, const Converter& converter, std::string& out)
-      : doc_(doc), converter_(converter), out_(out), inlines_(refs, converter.options) {
+  HtmlWriter(const BlockTree& doc, ReferenceMap& refs, const Converter& converter, std::string& out,
+             bool reportInputDone)
+      : doc_(doc), converter_(converter), out_(out), inlines_(refs, converter.options),
+        reportInputDone_(reportInputDone && converter.inputDone) {
     if (converter.options.headingIds) reserveHeadingIds();
   }
 
@@ -37,6 +39,11 @@ public:
         leave(id);
         if (ancestors_.empty() && converter_.drain && out_.size() >= kDrainThreshold) {
           if (auto error = converter_.drain(out_)) return error;
+        }
+        if (ancestors_.empty() && reportInputDone_ &&
+            sourceWritten_ - sourceReported_ >= kInputDoneStep) {
+          sourceReported_ = sourceWritten_;
+          converter_.inputDone(sourceWritten_);
         }
         if (doc_[id].next != kNoBlock) {
           id = doc_[id].next;
@@ -67,6 +74,18 @@ private:
   std::vector<BlockId> ancestors_;
 
   static constexpr size_t kDrainThreshold = 64 * 1024;
+  // The caller hears of written input in steps of at least this, since giving
+  // memory back costs a system call.
+  static constexpr size_t kInputDoneStep = 1024 * 1024;
+  const bool reportInputDone_;
+  size_t sourceWritten_ = 0;  // the furthest end of a written leaf's line
+  size_t sourceReported_ = 0; // what the caller was last told
+
+  void noteLinesWritten(const Block& b) {
+    for (uint32_t i = 0; i < b.lineCount; ++i) {
+      sourceWritten_ = std::max(sourceWritten_, doc_.lines[b.firstLine + i].end());
+    }
+  }
 
   // An id is at most its heading's text (or "heading") and a suffix.
   void reserveHeadingIds() {
@@ -124,6 +143,7 @@ private:
 
   void enter(BlockId id) {
     const Block& b = doc_[id];
+    if (reportInputDone_) noteLinesWritten(b);
     switch (b.kind) {
     case BlockKind::BlockQuote: out_.append("<blockquote>\n"); break;
     case BlockKind::List:
@@ -277,8 +297,9 @@ private:
 } // namespace
 
 std::optional<ConvertError> writeHtml(const BlockTree& doc, ReferenceMap& refs,
-                                      const Converter& converter, std::string& out) {
-  return HtmlWriter(doc, refs, converter, out).run();
+                                      const Converter& converter, std::string& out,
+                                      bool reportInputDone) {
+  return HtmlWriter(doc, refs, converter, out, reportInputDone).run();
 }
 
 } // namespace norla::markdown

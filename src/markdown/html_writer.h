@@ -11,7 +11,10 @@
 
 namespace norla::markdown {
 
+// `reportInputDone`: the tree's source is the converter's own input, whose
+// caller is told (Converter::inputDone) how far it has been written.
 std::optional<ConvertError> writeHtml(const BlockTree& doc, ReferenceMap& refs,
-                                      const Converter& converter, std::string& out);
+                                      const Converter& converter, std::string& out,
+                                      bool reportInputDone);
 
 } // namespace norla::markdown

@@ -19,6 +19,7 @@ const markdown::Converter markdownConverter{
     .options = markdown::kViewerOptions,
     .renderFence = renderCodeFence,
     .drain = {},
+    .inputDone = {},
 };
 
 namespace {
@@ -62,7 +63,7 @@ void appendPageEnd(std::string& page) {
 
 } // namespace
 
-std::string renderMarkdown(std::string_view text) {
+std::string renderMarkdown(std::string_view text, const std::function<void(size_t)>& inputDone) {
   // The body is converted straight into the page, which is reserved by an estimate so that it
   // is neither held twice nor copied as it grows: highlighted markup runs to about two and a half
   // times its source. Capacity that is never written costs address space, not memory.
@@ -73,7 +74,15 @@ std::string renderMarkdown(std::string_view text) {
     // Without the room the page grows as it is written; the conversion reports running out.
   }
   appendPageStart(page);
-  if (auto error = markdownConverter.convert(text, page)) {
+  std::optional<markdown::ConvertError> error;
+  if (inputDone) {
+    markdown::Converter converter = markdownConverter;
+    converter.inputDone = inputDone;
+    error = converter.convert(text, page);
+  } else {
+    error = markdownConverter.convert(text, page);
+  }
+  if (error) {
     page = {};
     return renderError("Render error: " + error->message);
   }

@@ -4,6 +4,7 @@
 
 #include "markdown/converter.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,10 @@ extern double pageZoom;
 // before main runs and never changed.
 extern const markdown::Converter markdownConverter;
 
-std::string renderMarkdown(std::string_view text);
+// `inputDone`, when given, is told as the conversion goes how many leading bytes of `text` it
+// will not read again (see markdown::Converter::inputDone).
+std::string renderMarkdown(std::string_view text,
+                           const std::function<void(size_t)>& inputDone = {});
 std::string renderError(std::string_view message);
 std::string wrap(std::string_view body);
 

@@ -92,6 +92,23 @@ TEST(LoadDocument, ReadsTheFirstFileAndTitlesTheWindowWithItsName) {
   EXPECT_EQ(document.title, "notes.md");
 }
 
+// The viewer gives the document's memory back as the conversion passes it; the page must not
+// notice.
+TEST(LoadDocument, ALargeDocumentGivesThePageOfItsText) {
+  TempDir temp;
+  std::string path = temp / "large.md";
+  std::string text;
+  for (int i = 0; text.size() < (6u << 20); ++i) {
+    text +=
+        "## Part " + std::to_string(i) + "\n\nSome *text* [here].\n\n```js\nlet a = 1;\n```\n\n";
+  }
+  text += "[here]: /there\n";
+  writeFile(path, text);
+  PageAndTitle document = loadDocument({"norla", path});
+  EXPECT_TRUE(document.page == page::renderMarkdown(text)) << "compared whole: megabytes";
+  EXPECT_NE(document.page.find("<h2 id=\"part-0\">Part 0</h2>"), std::string::npos);
+}
+
 TEST(LoadDocument, AnEmptyFileGivesAnEmptyBody) {
   TempDir temp;
   writeFile(temp / "empty.md", "");

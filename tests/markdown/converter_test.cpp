@@ -3,6 +3,7 @@
 #include "markdown/converter.h"
 #include "markdown/references.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -208,6 +209,60 @@ TEST(Converter, StopsWhenTheDrainFails) {
   streamed.clear();
   out.clear();
   EXPECT_FALSE(converter.convert(doc, out).has_value());
+}
+
+// The converter tells its caller how much of the input it has passed, and the caller may then
+// do anything with those bytes: here they are overwritten with markup that would change the
+// output if anything read them again. Blocks that read back across lines (setext headings,
+// tables, fences with info, lazy lines, definitions used before they stand) are in every part.
+TEST(Converter, NeverReadsInputItSaidItHadPassed) {
+  const std::string part = "Title\n=====\n\n"
+                           "> quote *a\nlazy* [ref] and [later]\n\n"
+                           "| a | b |\n|---|:-:|\n| 1 | 2 |\n\n"
+                           "``` py {hl_lines=1}\nx = 1\n```\n\n"
+                           "- item\n\n  more\n- [ ] task\n\n"
+                           "<div>\nraw\n</div>\n\n"
+                           "[ref]: /u \"t\"\n\n";
+  std::string doc;
+  while (doc.size() < (5u << 20)) doc += part;
+  doc += "[later]: /last\n";
+  for (const bool viewer : {false, true}) {
+    Converter converter;
+    if (viewer) converter.options = kViewerOptions;
+    std::string expected;
+    ASSERT_FALSE(converter.convert(doc, expected).has_value());
+
+    std::string input = doc;
+    std::vector<size_t> told;
+    converter.inputDone = [&](size_t done) {
+      ASSERT_TRUE(told.empty() || done > told.back());
+      ASSERT_LE(done, input.size());
+      std::fill(input.begin() + (told.empty() ? 0 : told.back()), input.begin() + done, '<');
+      told.push_back(done);
+    };
+    std::string out;
+    ASSERT_FALSE(converter.convert(input, out).has_value());
+    // Compared whole: a difference in megabytes of output would print for minutes.
+    EXPECT_TRUE(out == expected) << (viewer ? "viewer profile" : "plain") << ": differs from byte "
+                                 << std::ranges::mismatch(out, expected).in1 - out.begin();
+    ASSERT_GE(told.size(), 3u) << "a document of megabytes is given back as it goes";
+    EXPECT_GT(told.back(), doc.size() / 2);
+  }
+
+  // With NUL bytes the conversion reads its own copy, so the whole input is passed at once.
+  std::string withNul = doc + std::string(1, '\0');
+  std::string expected;
+  Converter converter;
+  ASSERT_FALSE(converter.convert(withNul, expected).has_value());
+  std::vector<size_t> told;
+  converter.inputDone = [&](size_t done) {
+    told.push_back(done);
+    std::fill(withNul.begin(), withNul.begin() + done, '<');
+  };
+  std::string out;
+  ASSERT_FALSE(converter.convert(withNul, out).has_value());
+  EXPECT_TRUE(out == expected);
+  EXPECT_EQ(told, std::vector<size_t>{doc.size() + 1});
 }
 
 TEST(Converter, AcceptsEveryLineEnding) {
