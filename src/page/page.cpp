@@ -74,15 +74,9 @@ std::string renderMarkdown(std::string_view text, const std::function<void(size_
     // Without the room the page grows as it is written; the conversion reports running out.
   }
   appendPageStart(page);
-  std::optional<markdown::ConvertError> error;
-  if (inputDone) {
-    markdown::Converter converter = markdownConverter;
-    converter.inputDone = inputDone;
-    error = converter.convert(text, page);
-  } else {
-    error = markdownConverter.convert(text, page);
-  }
-  if (error) {
+  markdown::Converter converter = markdownConverter;
+  converter.inputDone = inputDone;
+  if (auto error = converter.convert(text, page)) {
     page = {};
     return renderError("Render error: " + error->message);
   }

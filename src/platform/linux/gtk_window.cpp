@@ -66,17 +66,6 @@ bool isOwnPage(WebKitWebView* view) {
 constexpr const char* kContentSecurityPolicy =
     "connect-src 'none'; form-action 'none'; worker-src 'none'; object-src 'none'";
 
-// A JavaScript string literal for a page-function name.
-std::string quoted(std::string_view text) {
-  std::string literal = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') literal.push_back('\\');
-    literal.push_back(c);
-  }
-  literal.push_back('"');
-  return literal;
-}
-
 // The most calls that travel in one message; more wait for the next.
 constexpr int kCallsPerMessage = 10000;
 
@@ -137,8 +126,8 @@ std::string pageFunctionScript(const std::string& name, const std::string& secre
       script.replace(at, placeholder.size(), value);
     }
   };
-  put("NAME", quoted(name));
-  put("SECRET", quoted(secret));
+  put("NAME", jsonStringLiteral(name));
+  put("SECRET", jsonStringLiteral(secret));
   put("LIMIT", std::to_string(kCallsPerMessage));
   return script;
 }
