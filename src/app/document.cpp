@@ -3,6 +3,7 @@
 #include "app/document.h"
 
 #include "page/page.h"
+#include "platform/display_name.h"
 #include "platform/files.h"
 #include "platform/memory_pages.h"
 
@@ -93,16 +94,20 @@ void appendUtf8(char32_t c, std::string& out) {
   }
 }
 
-} // namespace
-
-std::string baseName(std::string_view path) {
+std::string_view baseName(std::string_view path) {
   std::string_view rest = path;
   while (!rest.empty() && isSeparator(rest.back())) rest.remove_suffix(1);
   rest.remove_prefix(volumeLength(rest));
   size_t last = rest.find_last_of("/\\");
   if (last != std::string_view::npos) rest.remove_prefix(last + 1);
   // Only a path that is all separators or a bare volume has no element left; it names itself.
-  return std::string(rest.empty() ? path : rest);
+  return rest.empty() ? path : rest;
+}
+
+} // namespace
+
+std::string documentTitle(std::string_view path) {
+  return platform::displayName(baseName(path));
 }
 
 std::string documentText(std::string bytes) {
@@ -124,7 +129,10 @@ PageAndTitle loadDocument(const std::vector<std::string>& words) {
   const std::string& path = words[1];
   platform::FileContent read = platform::readWholeFile(path);
   if (read.error) {
-    return {page::renderError("Cannot read " + path + ": " + *read.error),
+    // The path and the system's text, which repeats it, are shown in the page: as the system
+    // shows file names, since a name need not be UTF-8.
+    return {page::renderError("Cannot read " + platform::displayName(path) + ": " +
+                              platform::displayName(*read.error)),
             std::string(kProgramName)};
   }
   // The text is this function's own: the part the conversion has passed goes back to the system
@@ -132,7 +140,7 @@ PageAndTitle loadDocument(const std::vector<std::string>& words) {
   std::string text = documentText(std::move(read.bytes));
   std::string page = page::renderMarkdown(
       text, [&text](size_t done) { platform::releaseWholePages(text.data(), done); });
-  return {std::move(page), baseName(path)};
+  return {std::move(page), documentTitle(path)};
 }
 
 } // namespace norla::app

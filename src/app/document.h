@@ -18,8 +18,9 @@ struct PageAndTitle {
 PageAndTitle loadDocument(const std::vector<std::string>& words);
 
 // The window title for a path: its last element, with "/" and "\" both taken as separators,
-// trailing separators and a volume name (C:, \\server\share) removed; the extension stays.
-std::string baseName(std::string_view path);
+// trailing separators and a volume name (C:, \\server\share) removed; the extension stays. The
+// name is shown as the system shows file names: valid UTF-8 unchanged, other bytes replaced.
+std::string documentTitle(std::string_view path);
 
 // The document's bytes as UTF-8: valid UTF-8 passes unchanged, byte for byte; anything else is
 // read as Windows-1252, the code page such documents are usually saved in.

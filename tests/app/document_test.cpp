@@ -46,6 +46,9 @@ TEST(LoadDocument, ReadFailuresNameTheOperationThePathAndTheReason) {
       {"folder.md/inner.md",
        "Cannot read folder.md/inner.md: open folder.md/inner.md: no such file or directory"},
       {"", "Cannot read : open : no such file or directory"},
+      // A name that is not UTF-8 (Latin-1 bytes from an old archive) is shown as the system
+      // shows it, so that the page stays UTF-8.
+      {"caf\xe9.md", "Cannot read caf\uFFFD.md: open caf\uFFFD.md: no such file or directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -194,7 +197,7 @@ TEST(DocumentText, MapsEveryByteByTheWindows1252Table) {
   EXPECT_EQ(documentText(bytes), expected);
 }
 
-TEST(BaseName, IsTheLastElementWithEitherSeparator) {
+TEST(DocumentTitle, IsTheLastElementWithEitherSeparatorShownAsUtf8) {
   struct Case {
     std::string path;
     std::string title;
@@ -214,10 +217,17 @@ TEST(BaseName, IsTheLastElementWithEitherSeparator) {
       {"docs/.hidden", ".hidden"},
       {"README", "README"},
       {"R&D.md", "R&D.md"},
+      {"/docs/caf\u00e9 \u65e5\u672c \U0001F600.md", "caf\u00e9 \u65e5\u672c \U0001F600.md"},
+      // Bytes that are not UTF-8 in the name, whatever the folders hold.
+      {"/caf\xe9/caf\xe9.md", "caf\uFFFD.md"},
+      {"caf\xc3.md", "caf\uFFFD.md"},
+      {"\xff\xfe\\notes.md", "notes.md"},
+      {"\xed\xa0\x80.md", "\uFFFD\uFFFD\uFFFD.md"},
+      {"\xc0\xaf.md", "\uFFFD\uFFFD.md"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(baseName(c.path), c.title);
+    EXPECT_EQ(documentTitle(c.path), c.title);
   }
 }
 

@@ -1,6 +1,7 @@
 """A private desktop for tests of the real norla window: a virtual X server (Xvfb), a window
-manager (openbox) unless left out, and a private session bus, in a temporary folder that also holds the viewer's
-home, configuration, cache and data folders. Used by the window tests and the icon test."""
+manager (openbox) unless left out, a private session bus and, where asked for, the accessibility
+bus, in a temporary folder that also holds the viewer's home, configuration, cache and data
+folders. Used by the window tests and the icon test."""
 
 import os
 import select
@@ -42,9 +43,11 @@ def wait_for(what, probe, timeout):
 class Desktop:
     """A private X server with a window manager and a private session bus, in a temporary folder
     that also holds the viewer's home, configuration and cache folders. Without the window manager
-    nothing decorates a window or gives it an icon of its own."""
+    nothing decorates a window or gives it an icon of its own. With `accessibility` the session
+    also runs the accessibility bus, as every desktop session does, and GTK and the engine speak to
+    it."""
 
-    def __init__(self, window_manager=True):
+    def __init__(self, window_manager=True, accessibility=False):
         self.root = tempfile.mkdtemp(prefix="norla-e2e-")
         self.processes = []
         self.home = self.folder("home")
@@ -67,6 +70,8 @@ class Desktop:
         }
         try:
             self.start_bus()
+            if accessibility:
+                self.start_accessibility_bus()
             self.start_x()
             if window_manager:
                 self.start_window_manager()
@@ -92,6 +97,22 @@ class Desktop:
                           "--config-file=" + config],
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self.read_line(bus.stdout, "the bus address")
+
+    def start_accessibility_bus(self):
+        del self.env["GTK_A11Y"], self.env["NO_AT_BRIDGE"]
+        log = open(os.path.join(self.root, "at-spi.log"), "w")
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                   stdout=log, stderr=log)
+        log.close()
+
+        # The launcher owns its well-known name once the accessibility bus runs.
+        def owned():
+            return "true" in self.output(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                 "string:org.a11y.Bus"], check=False)
+
+        wait_for("the accessibility bus", owned, WINDOW_TIMEOUT)
 
     def start_x(self):
         # Xvfb picks a free display number and writes it to the pipe. Without -noreset it resets

@@ -1117,6 +1117,49 @@ Some text to print.
         return Handler
 
 
+class AccessibleDesktopTest(unittest.TestCase):
+    """Runs on a desktop whose session also runs the accessibility bus, to which GTK hands every
+    window's title."""
+
+    def setUp(self):
+        self.desktop = Desktop(accessibility=True)
+        self.addCleanup(self.desktop.stop)
+
+    def net_wm_name(self, window):
+        """The window's title as the window manager reads it: UTF-8 by definition."""
+        result = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_NAME"],
+                                env=self.desktop.env, capture_output=True, timeout=30)
+        match = re.fullmatch(rb'_NET_WM_NAME = "(.*)"\n', result.stdout, re.S)
+        if not match:
+            raise AssertionError(f"no _NET_WM_NAME: {result.stdout!r} {result.stderr!r}")
+        return match.group(1).decode("utf-8")  # fails on bytes that are not UTF-8
+
+    def test_file_names_that_are_not_utf8_are_shown_replaced(self):
+        root = os.fsencode(self.desktop.root)
+        latin1_folder = os.path.join(root, b"docs-caf\xe9")
+        os.makedirs(latin1_folder)
+        cases = [
+            ("a Latin-1 name", os.path.join(root, b"caf\xe9.md"), "caf\ufffd.md"),
+            ("a Latin-1 folder", os.path.join(latin1_folder, b"notes.md"), "notes.md"),
+            ("a UTF-8 name stays as it is", os.path.join(root, "caf\u00e9 \u65e5\u672c.md".encode()),
+             "caf\u00e9 \u65e5\u672c.md"),
+            ("a missing Latin-1 name", os.path.join(root, b"missing-\xe9.md"), "norla"),
+        ]
+        for name, path, title in cases:
+            with self.subTest(name):
+                if title != "norla":
+                    with open(path, "w") as out:
+                        out.write(PROBE + "# Caf\u00e9\n")
+                viewer = Viewer(self.desktop, [path])
+                self.addCleanup(lambda v=viewer: v.process.poll() is None and v.process.kill())
+                window = viewer.wait_window()
+                self.assertEqual(self.net_wm_name(window), title)
+                if title != "norla":
+                    viewer.wait_loaded()
+                self.assertEqual(viewer.close(), 0)
+                self.assertNotIn("assertion", viewer.output_so_far())
+
+
 class StartupTest(unittest.TestCase):
     """Runs that never reach a window; no desktop needed."""
 
@@ -1150,7 +1193,7 @@ def main():
     parser.add_argument("--list", action="store_true")
     options, rest = parser.parse_known_args()
     if options.list:
-        for case in (WindowTest, StartupTest):
+        for case in (WindowTest, AccessibleDesktopTest, StartupTest):
             for name in unittest.defaultTestLoader.getTestCaseNames(case):
                 print(f"{case.__name__}.{name}")
         return 0

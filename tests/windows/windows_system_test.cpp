@@ -3,6 +3,7 @@
 // file reading, atomic replace and captured launch.
 #include "app/config.h"
 #include "platform/config_folder.h"
+#include "platform/display_name.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/windows_theme.h"
@@ -142,6 +143,25 @@ TEST(WindowsProcess, CapturesOutputAndExitStatus) {
 
   EXPECT_FALSE(platform::runCapturingOutput("C:\\no\\such\\program.exe", {"program"}));
   EXPECT_FALSE(platform::findProgram("no-such-program-anywhere"));
+}
+
+// Names reach the title as UTF-8 converted from the system's UTF-16; bytes that are not UTF-8 (an
+// ANSI command line on an older system) must not reach the window as they are.
+TEST(WindowsDisplayName, ValidNamesStayAndOtherBytesAreReplaced) {
+  struct Case {
+    std::string name;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"notes.md", "notes.md"},
+      {"caf\u00e9 \u65e5\u672c \U0001F600.md", "caf\u00e9 \u65e5\u672c \U0001F600.md"},
+      {"caf\xe9.md", "caf\uFFFD.md"},
+      {"caf\xc3.md", "caf\uFFFD.md"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::displayName(c.name), c.shown);
+  }
 }
 
 } // namespace
