@@ -5,6 +5,7 @@
 #include "app/page_functions.h"
 #include "app/settings_writer.h"
 #include "page/page.h"
+#include "platform/command_line.h"
 #include "platform/system_theme.h"
 #include "platform/window.h"
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   page::darkMode = platform::isSystemDark();
   app::Config settings = app::loadConfig();
   page::pageZoom = settings.Zoom;
-  app::PageAndTitle document = app::loadDocument(std::vector<std::string>(argv, argv + argc));
+  app::PageAndTitle document = app::loadDocument(platform::commandLineWords(argc, argv));
 
   platform::WindowResult created = platform::createWindow(/*devTools=*/false);
   if (!created.window) {
