@@ -23,8 +23,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
-# Debian installs the 64-bit loader outside PATH.
+# Debian installs the 64-bit loader outside PATH. It runs with the address space laid out without
+# randomness: otherwise the heap now and then lands where Wine maps its shared user data, and the
+# program fails to start (scripts/test says more).
 find_program(NORLA_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(NORLA_WINE)
+find_program(NORLA_SETARCH setarch)
+if(NORLA_WINE AND NORLA_SETARCH)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${NORLA_SETARCH} --addr-no-randomize ${NORLA_WINE})
+elseif(NORLA_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${NORLA_WINE})
 endif()
