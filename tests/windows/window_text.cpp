@@ -1,8 +1,9 @@
 // Prints the visible top-level windows titled as the first argument, under the same Windows
 // session (Wine prefix), with the text of each of their controls: one line for the window
 // ("window <class> <title>"), then one line per control ("control <class> <text>", line breaks in
-// a text shown as \n). Exits with 0 when such a window exists and 2 when none does. The
-// message-box check reads what a box really shows through it.
+// a text shown as \n), and "foreground" when that window is the one that takes the keyboard. Exits
+// with 0 when such a window exists and 2 when none does. The message-box check reads what a box
+// really shows through it, and waits until the box takes the keys before it presses one.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -77,6 +78,7 @@ int wmain(int argc, wchar_t** argv) {
   for (HWND window : search.found) {
     std::printf("window %s %s\n", utf8(classOf(window)).c_str(), oneLine(textOf(window)).c_str());
     EnumChildWindows(window, &printControl, 0);
+    if (GetForegroundWindow() == window) std::printf("foreground\n");
   }
   std::fflush(stdout);
   return search.found.empty() ? 2 : 0;
