@@ -159,7 +159,7 @@ std::vector<State> states() {
 
 LexerDefinition bash() {
   return {"Bash",
-          {"bash", "sh", "shell", "zsh", "ksh", "dash"},
+          {"bash", "sh", "shell", "zsh", "ksh", "dash", "sh-vue"},
           {"*.sh", "*.bash", "*.zsh", "*.ksh", ".bashrc", "bashrc", ".bash_*", "bash_*", ".zshrc",
            ".zshenv", ".zprofile", ".profile", "*.ebuild", "*.eclass", "PKGBUILD", "APKBUILD"},
           &states};

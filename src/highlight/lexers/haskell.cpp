@@ -81,7 +81,12 @@ std::vector<State> states() {
 } // namespace
 
 LexerDefinition haskell() {
-  return {"Haskell", {"haskell", "hs"}, {"*.hs", "*.lhs-boot", "*.hs-boot"}, &states};
+  // PureScript is written as Haskell is (modules, data, classes, where, do,
+  // forall); the few words of its own read as names.
+  return {"Haskell",
+          {"haskell", "hs", "purescript", "purs"},
+          {"*.hs", "*.lhs-boot", "*.hs-boot", "*.purs"},
+          &states};
 }
 
 } // namespace norla::highlight::lexers

@@ -74,8 +74,9 @@ std::vector<State> states() {
 
 LexerDefinition markdown() {
   return {"Markdown",
-          {"markdown", "md", "mkd", "gfm", "commonmark"},
-          {"*.md", "*.markdown", "*.mkd", "*.mkdn", "*.mdown", "*.mdwn"},
+          // MDX is Markdown with JSX and import lines; its prose and code are read as Markdown.
+          {"markdown", "md", "mkd", "gfm", "commonmark", "mdx"},
+          {"*.md", "*.markdown", "*.mkd", "*.mkdn", "*.mdown", "*.mdwn", "*.mdx"},
           &states};
 }
 

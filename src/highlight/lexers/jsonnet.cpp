@@ -1,0 +1,52 @@
+// Jsonnet 0.20 (the language specification): // # and /* */ comments,
+// "", '' and ||| text blocks |||, @"verbatim" strings, local and function
+// definitions, object fields with :, :: and ::: visibility and +:, self,
+// super, $ and std, if/then/else, for comprehensions, import, and numbers.
+#include "highlight/lexers/common.h"
+#include "highlight/lexers/lexers.h"
+
+namespace norla::highlight::lexers {
+namespace {
+
+using enum TokenType;
+
+std::vector<State> states() {
+  return {
+      {"root",
+       {
+           whitespace(),
+           lineComment("//"),
+           lineComment("#"),
+           cBlockComment(),
+           rx(R"(\|\|\|-?[ \t]*\n((?:[ \t]*\n)*)([ \t]+)[^\n]*\n(?:(?:\2[^\n]*|[ \t]*)\n)*+[ \t]*\|\|\|)",
+              LiteralString),
+           rx(R"(@"(?:[^"]++|"")*+"?|@'(?:[^']++|'')*+'?)", LiteralString),
+           rx(R"("(?:[^"\\]++|\\[\s\S])*+"?)", LiteralStringDouble),
+           rx(R"('(?:[^'\\]++|\\[\s\S])*+'?)", LiteralStringSingle),
+           rx(R"((local)(\s+)([A-Za-z_]\w*)(?=\s*\())", byGroups({Keyword, Text, NameFunction})),
+           rx(R"((local)(\s+)([A-Za-z_]\w*))", byGroups({Keyword, Text, NameVariable})),
+           // A field name: an identifier or string before :, ::, :::, +: and the like.
+           rx(R"(([A-Za-z_]\w*)(\s*)(\([^()]*\))?(\s*)(\+?:{1,3}))",
+              byGroups({NameAttribute, Text, usingState("root"), Text, Punctuation})),
+           rx(R"(0x[0-9a-fA-F]+|\d+(?:\.\d+)?(?:[eE][-+]?\d+)?)", LiteralNumber),
+           wordTable({{Keyword,
+                       {"assert", "else", "error", "for", "function", "if", "import", "importstr",
+                        "importbin", "in", "local", "tailstrict", "then"}},
+                      {KeywordConstant, {"true", "false", "null"}},
+                      {NameBuiltinPseudo, {"self", "super", "std"}}},
+                     Name),
+           lit({"$"}, NameBuiltinPseudo),
+           rx(R"(==|!=|<=|>=|&&|\|\||<<|>>|[-+*/%&|^~!<>=])", Operator),
+           lit({"(", ")", "[", "]", "{", "}", ",", ";", ":", "."}, Punctuation),
+           rx(R"([\s\S])", Text),
+       }},
+  };
+}
+
+} // namespace
+
+LexerDefinition jsonnet() {
+  return {"Jsonnet", {"jsonnet", "libsonnet"}, {"*.jsonnet", "*.libsonnet"}, &states};
+}
+
+} // namespace norla::highlight::lexers

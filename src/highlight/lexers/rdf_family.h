@@ -1,0 +1,15 @@
+// The terms Turtle and SPARQL share (RDF 1.1 Turtle, SPARQL 1.1): IRIs,
+// prefixed names, blank nodes, literals with language tags and datatypes,
+// numbers, booleans, # comments.
+#pragma once
+
+#include "highlight/rules.h"
+
+namespace norla::highlight::lexers {
+
+// Rules for a state of their own, to include; strings push "rdf-*" states,
+// which rdfStringStates() supplies.
+std::vector<Rule> rdfTerms();
+std::vector<State> rdfStringStates();
+
+} // namespace norla::highlight::lexers
