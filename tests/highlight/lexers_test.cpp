@@ -416,7 +416,7 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"Agda", "{-", "f : A -> B -- x {- y\n", TokenType::CommentMultiline},
       {"Lean", "/-", "def f := \"a\" -- b /- c\n", TokenType::CommentMultiline},
       {"Dhall", "{-", "let x = \"a\" in x -- b {- c\n", TokenType::CommentMultiline},
-      {"Jsonnet", "/*", "local x = 'a'; // b\n", TokenType::CommentMultiline},
+      {"Jsonnet", "/*", "local x = 'a'; // b\n", TokenType::Comment},
       {"Puppet", "$a = @(\"END\")\n", "file { 'x': } # y\n", TokenType::LiteralStringHeredoc},
   };
   for (const Case& c : cases) {

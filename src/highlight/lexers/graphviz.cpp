@@ -1,6 +1,7 @@
 // The DOT language of Graphviz (its grammar page): graph, digraph, subgraph,
 // node and edge statements, attribute lists, -> and -- edges, ports, "quoted"
-// and <HTML> IDs, numerals, // /* */ and # line comments.
+// and <HTML> IDs (the HTML read as XML), numerals, // /* */ and # line
+// comments. Node and graph IDs are tags, attribute values strings.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -21,20 +22,20 @@ std::vector<State> states() {
                      std::nullopt)
                .ignoreCase(),
            rx(R"(-[->])", Operator),
-           rx(R"("(?:[^"\\]++|\\[\s\S])*+"?)", LiteralString),
-           lit({"<"}, LiteralString, Push{"html"}),
+           // A value after `=` is a string; a node or graph ID elsewhere is a tag.
+           rx(R"(([A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}]*+)(\s*)(=)(\s*)("(?:[^"\\]++|\\[\s\S])*+"?))",
+              byGroups({NameAttribute, Text, Text, Text, LiteralStringDouble})),
+           rx(R"(([A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}]*+)(\s*)(=)(\s*)(-?(?:\.\d+|\d+(?:\.\d*)?)|[A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}]*+))",
+              byGroups({NameAttribute, Text, Text, Text, LiteralString})),
+           rx(R"((<)((?:[^<>]++|<(?:[^<>]++|<[^<>]*+>)*+>)*+)(>))",
+              byGroups({Punctuation, usingLexer("XML"), Punctuation})),
+           rx(R"("(?:[^"\\]++|\\[\s\S])*+"?)", NameTag),
            rx(R"(-?(?:\.\d+|\d+(?:\.\d*)?))", LiteralNumber),
            rx(NORLA_IDENTIFIER R"((?=\s*=))", NameAttribute),
-           rx(NORLA_IDENTIFIER, NameVariable),
-           lit({"="}, Operator),
+           rx(NORLA_IDENTIFIER, NameTag),
+           lit({"="}, Text),
            lit({"{", "}", "[", "]", ";", ",", ":"}, Punctuation),
            rx(R"([\s\S])", Text),
-       }},
-      {"html",
-       {
-           rx(R"([^<>]++)", LiteralString),
-           lit({"<"}, LiteralString, Push{"html"}),
-           lit({">"}, LiteralString, Pop{}),
        }},
   };
 }

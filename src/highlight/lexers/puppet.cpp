@@ -16,8 +16,8 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           lineComment("#"),
-           cBlockComment(),
+           lineComment("#", Comment),
+           cBlockComment(Comment),
            rx(R"((@\(")(\w+)("?(?::\w+)?(?:/[nrtsuL$]*)?\)[^\n]*\n))",
               byGroups({LiteralStringHeredoc, LiteralStringDelimiter, LiteralStringHeredoc}))
                .untilLine(2, LiteralStringHeredoc, LiteralStringDelimiter, ByteSet::of(" \t|-"),
@@ -30,7 +30,7 @@ std::vector<State> states() {
               byGroups({KeywordDeclaration, Text, NameClass})),
            rx(R"(\$(?:::)?\w+(?:::\w+)*)", NameVariable),
            lit({"\""}, LiteralStringDouble, Push{"dq"}),
-           rx(R"('(?:[^'\\]++|\\[\s\S])*+'?)", LiteralStringSingle),
+           rx(R"('(?:[^'\\]++|\\[\s\S])*+'?)", LiteralString),
            rx(R"((?<=[=(,]|=~|!~|node|case|\s)(\s*)(/(?:[^/\\\n]++|\\.)++/))",
               byGroups({Text, LiteralStringRegex})),
            rx(R"(0x[0-9a-fA-F]+|\d+\.\d+(?:[eE][-+]?\d+)?|\d+)", LiteralNumber),
@@ -38,7 +38,8 @@ std::vector<State> states() {
            rx(R"((?:::)?[A-Z]\w*(?:::[A-Z]\w*)*)", NameClass),
            rx(R"(([a-z]\w*+(?:::\w++)*+)(\s*)(\{)(?=\s*(?:['"$\[]|\w+\s*:)))",
               byGroups({NameClass, Text, Punctuation})),
-           rx(R"(([a-z_][\w-]*)(\s*)(=>|\+>))", byGroups({NameAttribute, Text, Operator})),
+           rx(R"((?!default\b)([a-z_][\w-]*)(\s*)(=>|\+>))",
+              byGroups({NameAttribute, Text, Operator})),
            wordTable(
                {{Keyword,
                  {"if", "elsif", "else", "unless", "case", "default", "and", "or", "in", "inherits",

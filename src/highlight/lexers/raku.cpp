@@ -17,12 +17,12 @@ std::vector<State> states() {
   return {
       {"root",
        {
-           whitespace(),
            rx(R"(\A#![^\n]*)", CommentHashbang),
            // Pod: =begin NAME ... =end NAME, and =for/=headN paragraphs to a blank line.
-           rx(R"((?m)^=begin\s+(\w+)[^\n]*\n)", CommentMultiline, Push{"pod"}),
-           rx(R"((?m)^=(?:for|head\d|item\d?|para|pod|comment|code|table|config|encoding|finish)\b[^\n]*+(?:\n(?!\s*\n)[^\n]*+)*+)",
+           rx(R"((?m)\s*^[ \t]*=begin\s+(\w+)[^\n]*\n)", CommentMultiline, Push{"pod"}),
+           rx(R"((?m)\s*^[ \t]*=(?:for|head\d|item\d?|para|pod|comment|code|table|config|encoding|finish)\b[^\n]*+(?:\n(?!\s*\n)[^\n]*+)*+)",
               CommentMultiline),
+           whitespace(),
            rx(R"(#`\((?:[^()]++|\((?:[^()]++|\([^()]*+\))*+\))*+\)?)", CommentMultiline),
            rx(R"(#`\[(?:[^\[\]]++|\[[^\[\]]*+\])*+\]?)", CommentMultiline),
            rx(R"(#`\{(?:[^{}]++|\{[^{}]*+\})*+\}?)", CommentMultiline),
@@ -44,8 +44,8 @@ std::vector<State> states() {
               LiteralStringRegex),
            rx(R"(((?:~~|!~~|[(=,]|\b(?:when|if|unless|grep|split|first|comb|match|subst))(?=\s*\/))(\s*)(\/(?:[^\/\\\n]++|\\.)*+\/?))",
               byGroups({usingState("root"), Text, LiteralStringRegex})),
-           lit({"\""}, LiteralStringDouble, Push{"dq"}),
-           rx(R"('(?:[^'\\]++|\\.)*+'?)", LiteralStringSingle),
+           lit({"\""}, LiteralString, Push{"dq"}),
+           rx(R"('(?:[^'\\]++|\\.)*+'?)", LiteralString),
            rx(R"(「[^」]*+(?:」)?)", LiteralString),
            // <word list> after an opening bracket, = or a comma: a quoted list.
            rx(R"((?<=[(=,\s])<(?![=<\s])[\w\s.:/-]*+>(?!>))", LiteralString),
@@ -124,12 +124,13 @@ std::vector<State> states() {
        }},
       {"pod",
        {
-           rx(R"((?m)^=end\b[^\n]*)", CommentMultiline, Pop{}),
+           rx(R"((?m)^[ \t]*=end\b[^\n]*)", CommentMultiline, Pop{}),
+           rx(R"((?m)^[ \t]*=begin\b[^\n]*+\n?)", CommentMultiline, Push{"pod"}),
            rx(R"([^\n]++\n?|\n)", CommentMultiline),
        }},
       {"dq",
        {
-           rx(R"([^"\\$@{]+)", LiteralStringDouble),
+           rx(R"([^"\\$@{]+)", LiteralString),
            rx(R"(\\(?:[\\"0abefnrt$@%&{}]|x[0-9a-fA-F]+|x\[[0-9a-fA-F, ]+\]|c\[[^\]]*\]|.))",
               LiteralStringEscape),
            rx(R"([$@][!.^*?]?)" RAKU_NAME R"((?:::)" RAKU_NAME
@@ -137,8 +138,8 @@ std::vector<State> states() {
               LiteralStringInterpol),
            rx(R"(\$[/!_]|\$\d+|\$<\w+>)", LiteralStringInterpol),
            rx(R"(\{[^{}"]*+\})", LiteralStringInterpol),
-           lit({"$", "@", "{", "\\"}, LiteralStringDouble),
-           lit({"\""}, LiteralStringDouble, Pop{}),
+           lit({"$", "@", "{", "\\"}, LiteralString),
+           lit({"\""}, LiteralString, Pop{}),
        }},
   };
 }

@@ -18,7 +18,7 @@ std::vector<State> states() {
                  "for",   "foreach", "in",        "break",  "continue", "return",  "try",
                  "catch", "finally", "throw",     "throws", "requires", "ensures", "yield",
                  "lock",  "new",     "delete",    "is",     "as",       "typeof",  "sizeof",
-                 "get",   "set",     "construct", "base",   "value",    "with",    "unlock"}},
+                 "get",   "set",     "construct", "base",   "with",     "unlock"}},
       {KeywordDeclaration,
        {"abstract", "async",       "class",    "const",     "delegate",  "dynamic",
         "enum",     "errordomain", "extern",   "inline",    "interface", "internal",
@@ -28,21 +28,25 @@ std::vector<State> states() {
       {KeywordNamespace, {"namespace", "using"}},
       {KeywordConstant, {"true", "false", "null", "this"}},
       {KeywordType,
-       {"bool",   "char",   "uchar",   "int",    "uint",    "short",  "ushort", "long",   "ulong",
-        "int8",   "uint8",  "int16",   "uint16", "int32",   "uint32", "int64",  "uint64", "float",
-        "double", "size_t", "ssize_t", "string", "unichar", "void",   "GLib"}},
+       {"bool",   "char",  "uchar",  "int",    "uint",    "short",  "ushort",  "long",
+        "ulong",  "int8",  "uint8",  "int16",  "uint16",  "int32",  "uint32",  "int64",
+        "uint64", "float", "double", "size_t", "ssize_t", "string", "unichar", "void"}},
   };
   d.leading = {
       rx(R"((?m)^[ \t]*#(?:if|elif|else|endif)\b[^\n]*)", CommentPreproc),
-      rx(R"(\[[A-Z]\w*(?:\s*\([^)\n]*\))?\])", NameDecorator),
+      rx(R"(\[[A-Z]\w*+(?=[\s(\]]))", NameDecorator),
       rx(R"(@"(?:[^"\\]++|\\.)*+"?)", LiteralString),
       delimited(R"(""")", R"(""")", LiteralString),
+      // A constructor: modifiers, the class's name and '('.
+      rx(R"((?m)^([ \t]*)((?:(?:public|private|protected|internal)[ \t]+)+)([A-Z]\w*)(?=[ \t]*\())",
+         byGroups({Text, usingState("root"), Name})),
       typedFunctionDeclaration(),
   };
   d.classKeywords = "class|interface|struct|enum|errordomain|delegate";
   d.classKeywordType = KeywordDeclaration;
   d.namespaceKeywords = "namespace|using";
   d.annotations = false;
+  d.doubleStringType = LiteralString;
   d.numbers = {.separator = "", .octalPrefix = false, .longSuffix = "[lLuU]+"};
   return braceFamilyStates(d);
 }
