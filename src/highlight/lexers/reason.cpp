@@ -2,6 +2,9 @@
 // keywords, modules and constructors (capitalised names), polymorphic
 // variants (`Tag), labelled arguments (~name), type variables ('a),
 // "strings", {|quoted strings|}, // and /* */ comments and the operators.
+// Brackets, separators and = are punctuation and operators, and a type
+// variable is one name; the usual highlighter convention of classing
+// brackets as operator words and splitting 'a at its quote is not followed.
 #include "highlight/lexers/brace_family.h"
 #include "highlight/lexers/lexers.h"
 
@@ -27,10 +30,13 @@ std::vector<State> states() {
         "result", "exn"}},
   };
   d.leading = {
+      cBlockComment(),
+      lineComment("//"),
       rx(R"(\{([a-z_]*)\|(?:[^|]++|\|(?!\1\}))*+(?:\|\1\})?)", LiteralString),
       rx(R"(`[A-Za-z_]\w*)", NameConstant),
       rx(R"(~[a-z_]\w*)", NameAttribute),
       rx(R"('[a-z_]\w*(?!'))", NameVariable),
+      rx(R"([A-Z][\w']*(?=\.))", NameNamespace),
       rx(R"([A-Z][\w']*)", NameClass),
       rx(R"(=>|->|\|>|\+\+|\+\.|-\.|\*\.|/\.|:=|==|!=|===|!==|<=|>=|&&|\|\||\.\.\.|[-+*/=<>!^@|&:?])",
          Operator),

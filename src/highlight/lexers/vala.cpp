@@ -2,7 +2,8 @@
 // namespaces and using directives, class, interface, struct, enum,
 // errordomain and delegate declarations, [Attributes], "..." strings,
 // @"..." templates with $name and $(expr), """verbatim""" strings and
-// #if preprocessing.
+// #if preprocessing. The name a method declares is a function's name
+// (the usual convention leaves those in .vapi files plain).
 #include "highlight/lexers/brace_family.h"
 #include "highlight/lexers/lexers.h"
 
