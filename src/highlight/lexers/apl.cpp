@@ -24,7 +24,7 @@ std::vector<State> states() {
            rx(R"(¯?(?:\d+\.?\d*|\.\d+)(?:[eE]¯?\d+)?(?:[jJ]¯?(?:\d+\.?\d*|\.\d+)(?:[eE]¯?\d+)?)?)",
               LiteralNumber),
            rx(R"(⍺⍺|⍵⍵|[⍺⍵∇χ⍬])", NameBuiltinPseudo),
-           rx(R"([A-Za-z_∆⍙][A-Za-z_∆⍙¯0-9]*(?=\s*:(?!:)))", NameLabel),
+           rx(R"([A-Za-z_∆⍙][A-Za-z_∆⍙¯0-9]*(?=[ \t]*:(?!:)))", NameLabel),
            rx(R"([A-Za-z_∆⍙][A-Za-z_∆⍙¯0-9]*)", NameVariable),
            rx(R"([←→])", KeywordDeclaration),
            rx(R"([\/⌿\\⍀¨⍨⍣.∘⍤⍥@⌸⌺⌶⍠])", NameAttribute),

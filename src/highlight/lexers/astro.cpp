@@ -23,8 +23,10 @@ std::vector<State> states() {
            rx(R"((\{)((?:[^{}]++|\{(?:[^{}]++|\{[^{}]*+\})*+\})*+)(\}))",
               byGroups({Punctuation, usingLexer("JavaScript"), Punctuation})),
            rx(R"((?<=\s)((?:client|server|set|is|define|transition):[\w:-]+))", NameAttribute),
+           // `=` before an {expression} value: the host lexer never sees the value.
+           rx(R"(=(?=\{))", Operator),
            rx(R"(<(?=(?i:script|style)[\s>]))", usingHostLexer("HTML"), Push{"raw"}),
-           rx(R"((?:[^{<\s]++|\s(?!(?:client|server|set|is|define|transition):)|<(?!(?i:script|style)[\s>]))++)",
+           rx(R"((?:[^{<\s=]++|=(?!\{)|\s(?!(?:client|server|set|is|define|transition):)|<(?!(?i:script|style)[\s>]))++)",
               usingHostLexer("HTML")),
            rx(R"([\s\S])", usingHostLexer("HTML")),
        }},

@@ -21,8 +21,10 @@ std::vector<State> states() {
               byGroups({Punctuation, usingLexer("JavaScript"), Punctuation})),
            rx(R"((?<=\s)((?:on|bind|class|use|transition|in|out|animate|let|style):[\w|.-]+)(?==\{|[\s/>]))",
               NameAttribute),
+           // `=` before an {expression} value: the host lexer never sees the value.
+           rx(R"(=(?=\{))", Operator),
            rx(R"(<(?=(?i:script|style)[\s>]))", usingHostLexer("HTML"), Push{"raw"}),
-           rx(R"((?:[^{<\s]++|\s(?!(?:on|bind|class|use|transition|in|out|animate|let|style):)|<(?!(?i:script|style)[\s>]))++)",
+           rx(R"((?:[^{<\s=]++|=(?!\{)|\s(?!(?:on|bind|class|use|transition|in|out|animate|let|style):)|<(?!(?i:script|style)[\s>]))++)",
               usingHostLexer("HTML")),
            rx(R"([\s\S])", usingHostLexer("HTML")),
        }},
