@@ -159,6 +159,7 @@ std::vector<State> states() {
 
 LexerDefinition bash() {
   return {"Bash",
+          // sh-vue: a shell block into which a documentation site interpolates {{ }} values.
           {"bash", "sh", "shell", "zsh", "ksh", "dash", "sh-vue"},
           {"*.sh", "*.bash", "*.zsh", "*.ksh", ".bashrc", "bashrc", ".bash_*", "bash_*", ".zshrc",
            ".zshenv", ".zprofile", ".profile", "*.ebuild", "*.eclass", "PKGBUILD", "APKBUILD"},

@@ -18,6 +18,8 @@ std::vector<State> states() {
            // Comments and filters take every deeper-indented line after them.
            rx(R"((?m)^([ \t]*)(-#[^\n]*+(?:\n(?:\1[ \t]+[^\n]*+|[ \t]*+(?=\n)))*+))",
               byGroups({Text, CommentPreproc})),
+           // A conditional comment's block is markup, shown to the browsers it names.
+           rx(R"((?m)^([ \t]*)(/)(\[[^\]\n]*+\]))", byGroups({Text, Comment, CommentSpecial})),
            rx(R"((?m)^([ \t]*)(/[^\n]*+(?:\n(?:\1[ \t]+[^\n]*+|[ \t]*+(?=\n)))*+))",
               byGroups({Text, Comment})),
            rx(R"((?m)^([ \t]*)(:[\w-]+)((?:\n(?:\1[ \t]+[^\n]*+|[ \t]*+(?=\n)))*+))",

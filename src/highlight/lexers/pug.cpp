@@ -3,6 +3,9 @@
 // - code lines, | piped text, // and //- comments with their indented
 // blocks, #{} and !{} interpolation, #[tag] inline tags, :filters, doctype
 // and the control keywords (if, each, case, mixin, include, extends, block).
+// Those keywords are keywords, not tags, and the JavaScript after = and in
+// attribute values is lexed as JavaScript, where the usual convention reads
+// a line's first word as a tag and leaves expressions plain.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
