@@ -1,6 +1,6 @@
 // Brainfuck: the eight commands; every other character is a comment. Loops
-// are keywords, pointer moves and cell changes operators, input and output
-// plain keywords of their own.
+// are keywords; pointer moves, cell changes and input/output each have a
+// name class of their own, so the three kinds of command stay apart.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -14,9 +14,9 @@ std::vector<State> states() {
       {"root",
        {
            span(ByteSet::of("[]"), ByteSet::of("[]"), Keyword),
-           span(ByteSet::of("<>"), ByteSet::of("<>"), NameTag),
-           span(ByteSet::of("+-"), ByteSet::of("+-"), Operator),
-           span(ByteSet::of(".,"), ByteSet::of(".,"), KeywordPseudo),
+           span(ByteSet::of("<>"), ByteSet::of("<>"), NameVariable),
+           span(ByteSet::of("+-"), ByteSet::of("+-"), NameBuiltin),
+           span(ByteSet::of(".,"), ByteSet::of(".,"), NameTag),
            span(kSpaces, kSpaces, Text),
            span(ByteSet::all() - ByteSet::of("[]<>+-.,") - kSpaces,
                 ByteSet::all() - ByteSet::of("[]<>+-.,\n"), Comment),

@@ -37,6 +37,7 @@ std::vector<State> states() {
   d.classKeywordType = KeywordDeclaration;
   d.functionKeywords = "proc|iter|operator";
   d.functionKeywordType = KeywordDeclaration;
+  d.otherNames = NameOther;
   d.annotations = false;
   d.singleQuotedStrings = true;
   d.tripleQuotedStrings = true;

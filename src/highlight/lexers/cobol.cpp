@@ -18,15 +18,15 @@ std::vector<State> states() {
   return {
       {"root",
        {
-           rx(R"((?m)^([ \d]{6})([*/])([^\n]*))", byGroups({CommentSpecial, Comment, Comment})),
-           rx(R"((?m)^([ \d]{6})([-dD]|(?= )))", byGroups({CommentSpecial, CommentPreproc})),
+           rx(R"((?m)^([ \d]{6})([*/])([^\n]*))", byGroups({Comment, Comment, Comment})),
+           rx(R"((?m)^([ \d]{6})([-dD]|(?= )))", byGroups({Comment, CommentPreproc})),
            span(ByteSet::of(" \t\r\n"), ByteSet::of(" \t\r\n"), Text),
            lineComment("*>"),
            rx(R"((?i)(>>\w+)[^\n]*)", CommentPreproc),
            rx(R"((?i)([\w-]+)(\s+)(division|section)(?=[\s.]))",
               byGroups({KeywordReserved, Text, KeywordReserved})),
            rx(R"((?i)(pic(?:ture)?)(\s+(?:is\s+)?)([^\s.]++(?:\.(?=[^\s])[^\s.]*+)*+))",
-              byGroups({Keyword, Text, LiteralStringOther})),
+              byGroups({KeywordReserved, Text, LiteralStringOther})),
            rx(R"([xXnNzZbBgG]?"(?:[^"\n]++|"")*+"?)", LiteralStringDouble),
            rx(R"([xXnNzZbBgG]?'(?:[^'\n]++|'')*+'?)", LiteralStringSingle),
            rx(R"((?i)(?<=^|\s)(01|0[2-9]|[1-4]\d|66|77|88)(?=\s))", LiteralNumberInteger),
@@ -35,7 +35,7 @@ std::vector<State> states() {
                        {"zero", "zeros", "zeroes", "space", "spaces", "high-value", "high-values",
                         "low-value", "low-values", "quote", "quotes", "null", "nulls", "all",
                         "true", "false"}},
-                      {Keyword,
+                      {KeywordReserved,
                        {"accept",
                         "access",
                         "add",
@@ -203,7 +203,7 @@ std::vector<State> states() {
                         "exception",
                         "long-date",
                         "entry"}}},
-                     Name)
+                     NameVariable)
                .withChars(kCobolWordStart, kCobolWord)
                .ignoreCase(),
            rx(R"(\*\*|>=|<=|[-+*/=<>&])", Operator),

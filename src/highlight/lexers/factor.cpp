@@ -16,8 +16,8 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(#?!(?=\s|$)[^\n]*)", CommentSingle),
-           rx(R"(/\*(?=\s)(?:[^*]++|\*(?!/))*+(?:\*/)?)", CommentMultiline),
+           rx(R"(#?!(?=\s|$)[^\n]*)", Comment),
+           rx(R"(/\*(?=\s)(?:[^*]++|\*(?!/))*+(?:\*/)?)", Comment),
            rx(R"("(?:[^"\\]++|\\[\s\S])*+"?)", LiteralString),
            rx(R"((CHAR:)(\s+)(\S+))", byGroups({KeywordNamespace, Text, LiteralStringChar})),
            rx(R"((USING:|FROM:|EXCLUDE:|QUALIFIED-WITH:|RENAME:)(\s+)((?:[^;]|;(?!\s|$))*+)(;)?)",

@@ -17,7 +17,7 @@ std::vector<State> states() {
        {
            whitespace(),
            lit({"{-"}, CommentMultiline, Push{"comment"}),
-           lineComment("|||", LiteralStringDoc),
+           lineComment("|||"),
            rx(R"(--(?![!#$%&*+./<=>?@\\^|~:])[^\n]*)", CommentSingle),
            rx(R"((?m)^([ \t]*)(%[a-z_]+)([^\n]*))", byGroups({Text, CommentPreproc, Text})),
            rx(R"((module|import|namespace)(\s+)((?:public\s+)?[A-Z][\w.]*))",

@@ -21,7 +21,8 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(/--?(?!-))", CommentMultiline, Push{"comment"}),
+           rx(R"(/--(?!-)(?:[^-]++|-(?!/))*+(?:-/)?)", LiteralStringDoc),
+           rx(R"(/-(?!-))", CommentMultiline, Push{"comment"}),
            lineComment("--"),
            rx(R"("(?:[^"\\]++|\\[\s\S])*+"?)", LiteralStringDouble),
            rx(R"('(?:\\.|[^'\\\n])')", LiteralStringChar),

@@ -23,8 +23,8 @@ std::vector<State> states() {
            delimited(R"(""")", R"(""")", LiteralString),
            delimited("'''", "'''", LiteralString),
            delimited("//", "//", LiteralStringRegex),
-           lit({"\""}, LiteralStringDouble, Push{"dq"}),
-           rx(R"('(?:[^'\\]++|\\[\s\S])*+'?)", LiteralStringSingle),
+           lit({"\""}, LiteralString, Push{"dq"}),
+           rx(R"('(?:[^'\\]++|\\[\s\S])*+'?)", LiteralString),
            rx(R"(<\[[^\]]*+(?:\]>)?)", LiteralString),
            rx(R"(\\[^\s,;\])}]++)", LiteralString),
            // A regex where an operand may start: after an operator, an opening bracket or a
@@ -67,12 +67,12 @@ std::vector<State> states() {
        }},
       {"dq",
        {
-           rx(R"([^"\\#]++)", LiteralStringDouble),
+           rx(R"([^"\\#]++)", LiteralString),
            rx(R"(\\[\s\S])", LiteralStringEscape),
            rx(R"(#\{[^}"]*+\}?)", LiteralStringInterpol),
            rx(R"(#)" LS_NAME, LiteralStringInterpol),
-           lit({"#"}, LiteralStringDouble),
-           lit({"\""}, LiteralStringDouble, Pop{}),
+           lit({"#"}, LiteralString),
+           lit({"\""}, LiteralString, Pop{}),
        }},
   };
 }

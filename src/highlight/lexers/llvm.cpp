@@ -15,7 +15,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           lineComment(";"),
+           lineComment(";", Comment),
            rx(R"(([-\w$.]+|"[^"\n]*")(:))", byGroups({NameLabel, Punctuation})),
            rx(R"([%@](?:[-a-zA-Z$._][-\w$.]*|"[^"\n]*"?|\d+))", NameVariable),
            rx(R"(![-a-zA-Z$._][-\w$.]*|!\d+|!(?=\{))", NameVariableAnonymous),

@@ -16,8 +16,8 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           lineComment("%"),
-           cBlockComment(),
+           lineComment("%", Comment),
+           cBlockComment(Comment),
            // A directive: `:-` at the start of a clause, then its name.
            rx(R"((:-)(\s*)((?:object|protocol|category|module|end_object|end_protocol|end_category|public|protected|private|info|mode|dynamic|discontiguous|initialization|meta_predicate|meta_non_terminal|uses|use_module|include|encoding|set_logtalk_flag|set_prolog_flag|multifile|synchronized|coinductive|alias|op|if|elif|else|endif|built_in|threaded|ensure_loaded|license|calls)(?![\w])))",
               byGroups({Punctuation, Text, Keyword})),
@@ -31,7 +31,7 @@ std::vector<State> states() {
            span(kDigits, kDigits, LiteralNumberInteger),
            rx(R"([A-Z_]\w*)", NameVariable),
            lit({"\""}, LiteralStringDouble, Push{"dq"}),
-           lit({"'"}, LiteralStringSingle, Push{"sq"}),
+           lit({"'"}, LiteralString, Push{"sq"}),
            words({"self",
                   "this",
                   "sender",
@@ -157,11 +157,11 @@ std::vector<State> states() {
        }},
       {"sq",
        {
-           rx(R"([^'\\]+)", LiteralStringSingle),
+           rx(R"([^'\\]+)", LiteralString),
            rx(R"(\\(?:[\\'"`abfnrtv0]|x[0-9a-fA-F]+\\|[0-7]+\\|\n))", LiteralStringEscape),
            lit({"''"}, LiteralStringEscape),
-           lit({"'"}, LiteralStringSingle, Pop{}),
-           lit({"\\"}, LiteralStringSingle),
+           lit({"'"}, LiteralString, Pop{}),
+           lit({"\\"}, LiteralString),
        }},
   };
 }

@@ -10,14 +10,14 @@ using enum TokenType;
 #define RDF_PN_CHARS "[\\w\\x{80}-\\x{10FFFF}-]"
 } // namespace
 
-std::vector<Rule> rdfTerms() {
+std::vector<Rule> rdfTerms(TokenType iri) {
   return {
-      lineComment("#"),
-      rx(R"(<[^<>"{}|^`\\\s]*+>)", NameLabel),
+      lineComment("#", Comment),
+      rx(R"(<[^<>"{}|^`\\\s]*+>)", iri),
       rx(R"(_:)" RDF_PN_CHARS R"((?:[.\w\x{80}-\x{10FFFF}-]*)" RDF_PN_CHARS ")?", NameLabel),
-      // prefix:local, with %xx and \-escapes in the local part.
-      rx(R"((?:[A-Za-z\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}.-]*+)?:(?:(?:[\w\x{80}-\x{10FFFF}:]|%[0-9A-Fa-f]{2}|\\[_~.!$&'()*+,;=/?#@%-])(?:[\w\x{80}-\x{10FFFF}.:-]|%[0-9A-Fa-f]{2}|\\[_~.!$&'()*+,;=/?#@%-])*+)?(?<!\.))",
-         NameNamespace),
+      // prefix: then the local name, with %xx and \-escapes in it.
+      rx(R"(((?:[A-Za-z\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}.-]*+)?:)((?:(?:[\w\x{80}-\x{10FFFF}:]|%[0-9A-Fa-f]{2}|\\[_~.!$&'()*+,;=/?#@%-])(?:[\w\x{80}-\x{10FFFF}.:-]|%[0-9A-Fa-f]{2}|\\[_~.!$&'()*+,;=/?#@%-])*+)?(?<!\.)))",
+         byGroups({NameNamespace, NameTag})),
       delimited(R"(""")", R"(""")", LiteralString, Push{"rdf-after-string"}),
       delimited("'''", "'''", LiteralString, Push{"rdf-after-string"}),
       rx(R"("(?:[^"\\\n]++|\\.)*+"?)", LiteralString, Push{"rdf-after-string"}),

@@ -51,7 +51,7 @@ std::vector<State> states() {
            lit({".", ";", ",", "[", "]", "(", ")", "{", "}"}, Punctuation),
            rx(R"([\s\S])", Text),
        }},
-      {"terms", rdfTerms()},
+      {"terms", rdfTerms(NameLabel)},
   };
   for (State& state : rdfStringStates()) result.push_back(std::move(state));
   return result;

@@ -17,10 +17,10 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(\((?=[\s)]|$))", Comment, Push{"comment"}),
+           rx(R"(\((?=[\s)]|$))", CommentMultiline, Push{"comment"}),
            lit({"[", "]", "{", "}"}, Punctuation),
            rx(R"((?:BRK|LIT|INC|POP|NIP|SWP|ROT|DUP|OVR|EQU|NEQ|GTH|LTH|JMP|JCN|JSR|STH|LDZ|STZ|LDR|STR|LDA|STA|DEI|DEO|ADD|SUB|MUL|DIV|AND|ORA|EOR|SFT|JCI|JMI|JSI)[2kr]*)" TAL_END,
-              Keyword),
+              KeywordReserved),
            rx(R"([|$][^\s()\[\]{}]*)", KeywordDeclaration),
            rx(R"(@[^\s()\[\]{}]*)", NameFunction),
            rx(R"(&[^\s()\[\]{}]*)", NameLabel),
@@ -36,9 +36,9 @@ std::vector<State> states() {
        }},
       {"comment",
        {
-           rx(R"([^()]++)", Comment),
-           lit({"("}, Comment, Push{"comment"}),
-           lit({")"}, Comment, Pop{}),
+           rx(R"([^()]++)", CommentMultiline),
+           lit({"("}, CommentMultiline, Push{"comment"}),
+           lit({")"}, CommentMultiline, Pop{}),
        }},
   };
 }

@@ -24,7 +24,7 @@ std::vector<State> states() {
            lit({".", ";", ",", "[", "]", "(", ")", "{", "}"}, Punctuation),
            rx(R"([\s\S])", Text),
        }},
-      {"terms", rdfTerms()},
+      {"terms", rdfTerms(NameVariable)},
   };
   for (State& state : rdfStringStates()) result.push_back(std::move(state));
   return result;
