@@ -66,6 +66,9 @@ std::vector<State> states() {
                      std::nullopt)
                .withChars(ByteSet::of("a-zA-Z"), ByteSet::of("a-zA-Z0-9?!*~&|=_<>+-")),
            rx(RED_WORD, Name),
+           // Anything else up to a delimiter is one token: a run that no literal rule
+           // takes (7777a) is read once, not retried from each of its characters.
+           rx(R"([^\s\[\](){}";/:]++)", Text),
            lit({"[", "]", "(", ")", "/", ":"}, Punctuation),
            rx(R"([\s\S])", Text),
        }},
