@@ -157,9 +157,9 @@ std::vector<State> states() {
 
 } // namespace
 
+// sh-vue: a shell block into which a documentation site interpolates {{ }} values.
 LexerDefinition bash() {
   return {"Bash",
-          // sh-vue: a shell block into which a documentation site interpolates {{ }} values.
           {"bash", "sh", "shell", "zsh", "ksh", "dash", "sh-vue"},
           {"*.sh", "*.bash", "*.zsh", "*.ksh", ".bashrc", "bashrc", ".bash_*", "bash_*", ".zshrc",
            ".zshenv", ".zprofile", ".profile", "*.ebuild", "*.eclass", "PKGBUILD", "APKBUILD"},

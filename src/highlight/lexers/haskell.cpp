@@ -80,9 +80,9 @@ std::vector<State> states() {
 
 } // namespace
 
+// PureScript is written as Haskell is (modules, data, classes, where, do,
+// forall); the few words of its own read as names.
 LexerDefinition haskell() {
-  // PureScript is written as Haskell is (modules, data, classes, where, do,
-  // forall); the few words of its own read as names.
   return {"Haskell",
           {"haskell", "hs", "purescript", "purs"},
           {"*.hs", "*.lhs-boot", "*.hs-boot", "*.purs"},

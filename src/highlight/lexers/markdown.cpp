@@ -72,9 +72,9 @@ std::vector<State> states() {
 
 } // namespace
 
+// MDX is Markdown with JSX and import lines; its prose and code are read as Markdown.
 LexerDefinition markdown() {
   return {"Markdown",
-          // MDX is Markdown with JSX and import lines; its prose and code are read as Markdown.
           {"markdown", "md", "mkd", "gfm", "commonmark", "mdx"},
           {"*.md", "*.markdown", "*.mkd", "*.mkdn", "*.mdown", "*.mdwn", "*.mdx"},
           &states};
