@@ -157,9 +157,10 @@ std::vector<State> states() {
 
 } // namespace
 
+// sh-vue: a shell block into which a documentation site interpolates {{ }} values.
 LexerDefinition bash() {
   return {"Bash",
-          {"bash", "sh", "shell", "zsh", "ksh", "dash"},
+          {"bash", "sh", "shell", "zsh", "ksh", "dash", "sh-vue"},
           {"*.sh", "*.bash", "*.zsh", "*.ksh", ".bashrc", "bashrc", ".bash_*", "bash_*", ".zshrc",
            ".zshenv", ".zprofile", ".profile", "*.ebuild", "*.eclass", "PKGBUILD", "APKBUILD"},
           &states};

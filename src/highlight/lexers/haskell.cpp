@@ -80,8 +80,13 @@ std::vector<State> states() {
 
 } // namespace
 
+// PureScript is written as Haskell is (modules, data, classes, where, do,
+// forall); the few words of its own read as names.
 LexerDefinition haskell() {
-  return {"Haskell", {"haskell", "hs"}, {"*.hs", "*.lhs-boot", "*.hs-boot"}, &states};
+  return {"Haskell",
+          {"haskell", "hs", "purescript", "purs"},
+          {"*.hs", "*.lhs-boot", "*.hs-boot", "*.purs"},
+          &states};
 }
 
 } // namespace norla::highlight::lexers

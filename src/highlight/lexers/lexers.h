@@ -120,6 +120,61 @@ NORLA_LEXER_ENTRY LexerDefinition mysql();
 NORLA_LEXER_ENTRY LexerDefinition tsql();
 NORLA_LEXER_ENTRY LexerDefinition systemd();
 
+// Group tail: the long tail of fence words in real documents, most frequent first.
+NORLA_LEXER_ENTRY LexerDefinition logtalk();
+NORLA_LEXER_ENTRY LexerDefinition cypher();
+NORLA_LEXER_ENTRY LexerDefinition raku();
+NORLA_LEXER_ENTRY LexerDefinition smalltalk();
+NORLA_LEXER_ENTRY LexerDefinition brainfuck();
+NORLA_LEXER_ENTRY LexerDefinition gdscript();
+NORLA_LEXER_ENTRY LexerDefinition wikitext();
+NORLA_LEXER_ENTRY LexerDefinition csv();
+NORLA_LEXER_ENTRY LexerDefinition haml();
+NORLA_LEXER_ENTRY LexerDefinition mathematica();
+NORLA_LEXER_ENTRY LexerDefinition livescript();
+NORLA_LEXER_ENTRY LexerDefinition hy();
+NORLA_LEXER_ENTRY LexerDefinition forth();
+NORLA_LEXER_ENTRY LexerDefinition bc();
+NORLA_LEXER_ENTRY LexerDefinition red();
+NORLA_LEXER_ENTRY LexerDefinition pug();
+NORLA_LEXER_ENTRY LexerDefinition factor();
+NORLA_LEXER_ENTRY LexerDefinition snobol();
+NORLA_LEXER_ENTRY LexerDefinition haxe();
+NORLA_LEXER_ENTRY LexerDefinition cobol();
+NORLA_LEXER_ENTRY LexerDefinition chapel();
+NORLA_LEXER_ENTRY LexerDefinition coldfusion();
+NORLA_LEXER_ENTRY LexerDefinition apl();
+NORLA_LEXER_ENTRY LexerDefinition vala();
+NORLA_LEXER_ENTRY LexerDefinition tcsh();
+NORLA_LEXER_ENTRY LexerDefinition tal();
+NORLA_LEXER_ENTRY LexerDefinition reason();
+// Group tail, continued: languages a reader of current READMEs meets.
+NORLA_LEXER_ENTRY LexerDefinition graphviz();
+NORLA_LEXER_ENTRY LexerDefinition llvm();
+NORLA_LEXER_ENTRY LexerDefinition gas();
+NORLA_LEXER_ENTRY LexerDefinition puppet();
+NORLA_LEXER_ENTRY LexerDefinition jsonnet();
+NORLA_LEXER_ENTRY LexerDefinition coq();
+NORLA_LEXER_ENTRY LexerDefinition agda();
+NORLA_LEXER_ENTRY LexerDefinition sparql();
+NORLA_LEXER_ENTRY LexerDefinition turtle();
+NORLA_LEXER_ENTRY LexerDefinition svelte();
+NORLA_LEXER_ENTRY LexerDefinition astro();
+NORLA_LEXER_ENTRY LexerDefinition prisma();
+NORLA_LEXER_ENTRY LexerDefinition mermaid();
+NORLA_LEXER_ENTRY LexerDefinition plantuml();
+NORLA_LEXER_ENTRY LexerDefinition rego();
+NORLA_LEXER_ENTRY LexerDefinition cue();
+NORLA_LEXER_ENTRY LexerDefinition dhall();
+NORLA_LEXER_ENTRY LexerDefinition bicep();
+NORLA_LEXER_ENTRY LexerDefinition kusto();
+NORLA_LEXER_ENTRY LexerDefinition promql();
+NORLA_LEXER_ENTRY LexerDefinition abnf();
+NORLA_LEXER_ENTRY LexerDefinition ebnf();
+NORLA_LEXER_ENTRY LexerDefinition regex();
+NORLA_LEXER_ENTRY LexerDefinition lean();
+NORLA_LEXER_ENTRY LexerDefinition idris();
+
 // Registry order: on equal file-name priority, the earlier lexer wins.
 // clang-format off
 inline constexpr LexerDefinition (*kAll[])() = {
@@ -226,6 +281,60 @@ inline constexpr LexerDefinition (*kAll[])() = {
     &mysql,
     &tsql,
     &systemd,
+    // Group tail: the long tail of fence words in real documents, most frequent first.
+    &logtalk,
+    &cypher,
+    &raku,
+    &smalltalk,
+    &brainfuck,
+    &gdscript,
+    &wikitext,
+    &csv,
+    &haml,
+    &mathematica,
+    &livescript,
+    &hy,
+    &forth,
+    &bc,
+    &red,
+    &pug,
+    &factor,
+    &snobol,
+    &haxe,
+    &cobol,
+    &chapel,
+    &coldfusion,
+    &apl,
+    &vala,
+    &tcsh,
+    &tal,
+    &reason,
+    // Group tail, continued: languages a reader of current READMEs meets.
+    &graphviz,
+    &llvm,
+    &gas,
+    &puppet,
+    &jsonnet,
+    &coq,
+    &agda,
+    &sparql,
+    &turtle,
+    &svelte,
+    &astro,
+    &prisma,
+    &mermaid,
+    &plantuml,
+    &rego,
+    &cue,
+    &dhall,
+    &bicep,
+    &kusto,
+    &promql,
+    &abnf,
+    &ebnf,
+    &regex,
+    &lean,
+    &idris,
 };
 // clang-format on
 

@@ -72,10 +72,11 @@ std::vector<State> states() {
 
 } // namespace
 
+// MDX is Markdown with JSX and import lines; its prose and code are read as Markdown.
 LexerDefinition markdown() {
   return {"Markdown",
-          {"markdown", "md", "mkd", "gfm", "commonmark"},
-          {"*.md", "*.markdown", "*.mkd", "*.mkdn", "*.mdown", "*.mdwn"},
+          {"markdown", "md", "mkd", "gfm", "commonmark", "mdx"},
+          {"*.md", "*.markdown", "*.mkd", "*.mkdn", "*.mdown", "*.mdwn", "*.mdx"},
           &states};
 }
 

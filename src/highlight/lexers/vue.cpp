@@ -3,7 +3,7 @@
 // included, as HTML reads them); {{ }} interpolations and the values of
 // directives (v-*, :prop, @event, #slot) are JavaScript expressions.
 // Directive values are classed as the expressions they are rather than as
-// plain attribute strings.
+// plain attribute strings. A template on its own (vue-html) is read the same.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -42,7 +42,7 @@ std::vector<State> states() {
 } // namespace
 
 LexerDefinition vue() {
-  return {"Vue", {"vue"}, {"*.vue"}, &states};
+  return {"Vue", {"vue", "vue-html"}, {"*.vue"}, &states};
 }
 
 } // namespace norla::highlight::lexers
