@@ -26,7 +26,8 @@ constexpr std::string_view kUsage =
     "                 task lists, typographic punctuation, heading ids or highlighting\n"
     "  --dark         the page as the viewer builds it for a dark system theme\n"
     "  --zoom FACTOR  the zoom factor written into the page (default 1)\n"
-    "  --help         show this help\n";
+    "  --help         show this help\n"
+    "  --version      show the version\n";
 
 struct Arguments {
   bool commonmark = false;
@@ -36,7 +37,7 @@ struct Arguments {
   std::string file; // empty or "-" for standard input
 };
 
-enum class ParseOutcome { Run, Help, Error };
+enum class ParseOutcome { Run, Help, Version, Error };
 
 ParseOutcome parseArguments(int argc, char** argv, Arguments& args) {
   bool haveFile = false;
@@ -47,6 +48,7 @@ ParseOutcome parseArguments(int argc, char** argv, Arguments& args) {
       optionsEnded = true;
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       if (arg == "--help" || arg == "-h") return ParseOutcome::Help;
+      if (arg == "--version") return ParseOutcome::Version;
       if (arg == "--commonmark") {
         args.commonmark = true;
       } else if (arg == "--fragment") {
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
   Arguments args;
   switch (parseArguments(argc, argv, args)) {
   case ParseOutcome::Help: writeAll(kUsage); return 0;
+  case ParseOutcome::Version: writeAll("norla-render " NORLA_VERSION "\n"); return 0;
   case ParseOutcome::Error: std::fwrite(kUsage.data(), 1, kUsage.size(), stderr); return 2;
   case ParseOutcome::Run: break;
   }
