@@ -146,6 +146,11 @@ Section "Uninstall"
   Delete "$INSTDIR\WebView2Loader.dll"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  ; The per-user programs folder is made on demand, by the first installer that uses it; left
+  ; empty, it goes too.
+  ${If} $allUsers == 0
+    RMDir "$LOCALAPPDATA\Programs"
+  ${EndIf}
   Delete "$SMPROGRAMS\norla.lnk"
 
   DeleteRegKey SHCTX "Software\Classes\${PROG_ID}"
