@@ -10,8 +10,9 @@ set(NORLA_PACKAGE_MAINTAINER "norla developers <norla@users.noreply.github.com>"
 
 # What Debian policy wants beside every package: the copyright file and, for a package with no
 # Debian revision, the changelog, compressed (gzip -9n) under /usr/share/doc/norla.
-execute_process(COMMAND date -u -R -d "${NORLA_RELEASE_DATE} 12:00" OUTPUT_VARIABLE NORLA_RELEASE_RFC2822
-                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND date -u -R -d "${NORLA_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE NORLA_RELEASE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
 configure_file(data/debian/changelog.in data/debian/changelog @ONLY)
 set(debian_changelog ${PROJECT_BINARY_DIR}/data/debian/changelog.gz)
 add_custom_command(

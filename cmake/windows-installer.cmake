@@ -4,8 +4,10 @@
 # user without asking for rights, per machine when asked, and tells the reader about a missing
 # WebView2 Runtime, all in the same script; its uninstaller is written by the installer itself.
 find_program(NORLA_MAKENSIS makensis)
+# Microsoft's loader cannot be built here: its path is given (scripts/package-check gives the
+# tests' stand-in).
 set(NORLA_WEBVIEW2_LOADER "" CACHE FILEPATH
-    "The x64 WebView2Loader.dll of Microsoft's Microsoft.Web.WebView2 NuGet package (build/native/x64), which the installer puts beside norla.exe")
+    "The x64 WebView2Loader.dll (Microsoft.Web.WebView2 NuGet package) put beside norla.exe")
 if(NOT NORLA_MAKENSIS OR NOT NORLA_WEBVIEW2_LOADER)
   return()
 endif()
