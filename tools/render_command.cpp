@@ -23,7 +23,8 @@ constexpr std::string_view kUsage =
     "                 task lists, typographic punctuation, heading ids or highlighting\n"
     "  --dark         the page as the viewer builds it for a dark system theme\n"
     "  --zoom FACTOR  the zoom factor written into the page (default 1)\n"
-    "  --help         show this help\n";
+    "  --help         show this help\n"
+    "  --version      show the version\n";
 
 struct Arguments {
   bool commonmark = false;
@@ -33,7 +34,7 @@ struct Arguments {
   std::string file; // empty or "-" for standard input
 };
 
-enum class ParseOutcome { Run, Help, Error };
+enum class ParseOutcome { Run, Help, Version, Error };
 
 ParseOutcome parseArguments(const std::vector<std::string>& words, Arguments& args,
                             const Streams& streams) {
@@ -45,6 +46,7 @@ ParseOutcome parseArguments(const std::vector<std::string>& words, Arguments& ar
       optionsEnded = true;
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       if (arg == "--help" || arg == "-h") return ParseOutcome::Help;
+      if (arg == "--version") return ParseOutcome::Version;
       if (arg == "--commonmark") {
         args.commonmark = true;
       } else if (arg == "--fragment") {
@@ -86,6 +88,7 @@ int runRenderCommand(const std::vector<std::string>& words, const Streams& strea
   Arguments args;
   switch (parseArguments(words, args, streams)) {
   case ParseOutcome::Help: streams.out(kUsage); return 0;
+  case ParseOutcome::Version: streams.out("norla-render " NORLA_VERSION "\n"); return 0;
   case ParseOutcome::Error: streams.err(kUsage); return 2;
   case ParseOutcome::Run: break;
   }

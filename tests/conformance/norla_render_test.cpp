@@ -94,6 +94,19 @@ TEST(NorlaRender, HelpAndUsageErrors) {
   }
 }
 
+// The version is the project's, on standard output whatever else the command line holds, since it
+// is read before any input is.
+TEST(NorlaRender, VersionIsTheProjects) {
+  TempDir dir;
+  for (const char* args : {"--version", "--dark --version", "--version missing.md"}) {
+    SCOPED_TRACE(args);
+    ProcessResult run = render(dir, args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "norla-render "s + NORLA_PROJECT_VERSION + "\n");
+    EXPECT_EQ(run.err, "");
+  }
+}
+
 TEST(NorlaRender, UnreadableInputIsOneLineAndStatusOne) {
   TempDir dir;
   std::string missing = (dir.path / "missing.md").string();

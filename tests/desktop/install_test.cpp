@@ -231,6 +231,46 @@ TEST_F(InstalledTree, MetainfoDescribesTheInstalledApplicationAndValidates) {
   EXPECT_EQ(validate.status, 0) << validate.output;
 }
 
+// The man pages: compressed as Debian installs them, of the project's version, formatted by man
+// without a warning, and norla-render's page names every option its usage names.
+TEST_F(InstalledTree, ManPagesFormatCleanlyAndCoverTheOptions) {
+  for (const char* program : {"norla", "norla-render"}) {
+    SCOPED_TRACE(program);
+    fs::path page = installed(std::string("share/man/man1/") + program + ".1.gz");
+    ASSERT_TRUE(fs::is_regular_file(page)) << page << " is missing";
+    Outcome text = run({"gzip", "-dc", page.string()});
+    ASSERT_EQ(text.status, 0) << text.output;
+    size_t title = text.output.find("\n.TH ");
+    ASSERT_NE(title, std::string::npos);
+    std::string titleLine =
+        text.output.substr(title + 1, text.output.find('\n', title + 1) - title);
+    EXPECT_NE(titleLine.find("\"norla " NORLA_PROJECT_VERSION "\""), std::string::npos)
+        << titleLine;
+
+    Outcome warnings = run({"sh", "-c",
+                            std::string(NORLA_MAN) + " --warnings -E UTF-8 -l -Tutf8 -Z " +
+                                shellQuoted(page.string()) + " >/dev/null"});
+    EXPECT_EQ(warnings.status, 0);
+    EXPECT_EQ(warnings.output, "");
+
+    if (std::string(program) != "norla-render") continue;
+    Outcome usage = run({installed("bin/norla-render").string(), "--help"});
+    std::istringstream words(usage.output);
+    std::string word;
+    int options = 0;
+    while (words >> word) {
+      if (!word.starts_with("--")) continue;
+      ++options;
+      std::string option = word.substr(0, word.find_first_of("]|"));
+      // roff writes the page's hyphens as \-.
+      std::string roff;
+      for (char c : option) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+      EXPECT_NE(text.output.find(roff), std::string::npos) << option << " is not in the man page";
+    }
+    EXPECT_GE(options, 6) << usage.output;
+  }
+}
+
 struct IcoImage {
   int side = 0;
   std::string data;
