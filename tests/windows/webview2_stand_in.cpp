@@ -12,6 +12,9 @@
 //   commands   lines the test appends; read every few milliseconds on norla's own thread
 // Commands: close | minimize | restore | dpi DPI LEFT TOP RIGHT BOTTOM | failed KIND |
 //           message SOURCE HEX-TEXT
+// NORLA_STAND_IN_STRING_LIMIT lowers NavigateToString's limit (bytes of UTF-8);
+// NORLA_STAND_IN_FAIL names methods (add_WebMessageReceived, AddWebResourceRequestedFilter, ...)
+// that fail with E_FAIL.
 // NORLA_STAND_IN_HOLD_CONTROLLER=1 keeps the controller's creation waiting until its parent
 // window is destroyed, which completes it with E_ABORT, as the engine does.
 #include "platform/win32/webview2_abi.h"
@@ -91,6 +94,28 @@ void record(const std::string& line) {
   writeFile(L"calls.log", escaped + "\n", true);
 }
 
+std::string environmentText(const wchar_t* name) {
+  wchar_t value[512] = L"";
+  DWORD length = GetEnvironmentVariableW(name, value, 512);
+  return length > 0 && length < 512 ? utf8(value) : std::string();
+}
+
+// True when the test asked `method` to fail.
+bool failing(const std::string& method) {
+  std::string names = " " + environmentText(L"NORLA_STAND_IN_FAIL") + " ";
+  for (char& c : names) {
+    if (c == ',') c = ' ';
+  }
+  if (names.find(" " + method + " ") == std::string::npos) return false;
+  record(method + " failed as asked");
+  return true;
+}
+
+size_t longestStringPage() {
+  std::string limit = environmentText(L"NORLA_STAND_IN_STRING_LIMIT");
+  return limit.empty() ? kLongestStringPage : std::stoul(limit);
+}
+
 void later(std::function<void()> task) {
   PostMessageW(pump, kRunTask, 0, reinterpret_cast<LPARAM>(new std::function<void()>(task)));
 }
@@ -154,6 +179,7 @@ public:
   explicit Event(const char* name) : name_(name) {}
   HRESULT add(Handler* handler, EventRegistrationToken* token) {
     if (handler == nullptr || token == nullptr) return E_INVALIDARG;
+    if (failing(std::string("add_") + name_)) return E_FAIL;
     token->value = ++last_;
     handlers_.emplace(token->value, Held<Handler>(handler));
     record(std::string("add_") + name_ + " " + std::to_string(token->value));
@@ -325,7 +351,7 @@ public:
     if (closedCall("NavigateToString", closed)) return kInvalidState;
     if (html == nullptr) return E_INVALIDARG;
     std::string page = utf8(html);
-    if (page.size() > kLongestStringPage) {
+    if (page.size() > longestStringPage()) {
       record("NavigateToString refused " + std::to_string(page.size()) + " bytes");
       return E_INVALIDARG;
     }
@@ -365,6 +391,7 @@ public:
       LPCWSTR script,
       ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler* handler) override {
     if (closedCall("AddScriptToExecuteOnDocumentCreated", closed)) return kInvalidState;
+    if (failing("AddScriptToExecuteOnDocumentCreated")) return E_FAIL;
     writeFile(L"script.js", utf8(script), false);
     record("AddScriptToExecuteOnDocumentCreated");
     Held<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler> done(handler);
@@ -430,6 +457,7 @@ public:
   HRESULT STDMETHODCALLTYPE AddWebResourceRequestedFilter(LPCWSTR uri,
                                                           WebResourceContext context) override {
     if (closedCall("AddWebResourceRequestedFilter", closed)) return kInvalidState;
+    if (failing("AddWebResourceRequestedFilter")) return E_FAIL;
     std::string pattern = utf8(uri);
     record("AddWebResourceRequestedFilter " + pattern + " " + std::to_string(context));
     filters.push_back(pattern);
@@ -756,8 +784,13 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE CreateCoreWebView2Enviro
   return S_OK;
 }
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_DETACH) {
+    // Unloaded while the process goes on: nothing of this DLL's code may be called later.
+    if (reserved == nullptr && pump != nullptr) {
+      KillTimer(pump, kPollTimer);
+      DestroyWindow(pump);
+    }
     std::string left;
     for (const auto& [kind, count] : liveObjects) {
       if (count != 0) left += " " + kind + "=" + std::to_string(count);

@@ -41,10 +41,11 @@ constexpr int kInitialHeight = 480;
 
 // The address the engine gives a page loaded from a string.
 constexpr std::string_view kStringPageAddress = "about:blank";
-// NavigateToString takes at most 2 MB of text. A larger page is served from memory under this
+// NavigateToString refuses text beyond about 1.5 MiB of UTF-8 (E_INVALIDARG at once); a page over
+// this size, with room to spare, or one it refuses anyway, is served from memory under this
 // address instead, which no network request ever reaches (the .invalid domain never resolves).
 constexpr std::string_view kLargePageAddress = "https://page.norla.invalid/";
-constexpr size_t kLargestStringPageBytes = 2 * 1024 * 1024;
+constexpr size_t kLargestStringPageBytes = 1'400'000;
 
 // The value that names a dark title bar: DWMWA_USE_IMMERSIVE_DARK_MODE, and the number that
 // Windows 10 builds before 20H1 used for it.
@@ -182,7 +183,9 @@ public:
                ICoreWebView2Controller>([&](auto* handler) {
           return environment_->CreateCoreWebView2Controller(window_, handler);
         });
-    if (controller->outcome == E_PENDING) return std::nullopt; // closed by the reader first
+    // Closed by the reader first: the creation is still running, or has ended with E_ABORT as the
+    // window went.
+    if (closed_) return std::nullopt;
     if (FAILED(controller->outcome)) {
       return "the WebView2 controller could not be created: " + hresultText(controller->outcome);
     }
@@ -192,8 +195,7 @@ public:
       return "the WebView2 controller has no web view";
     }
     webView_.reset(webView);
-    configureEngine(devTools);
-    return std::nullopt;
+    return configureEngine(devTools);
   }
 
   ~WebViewWindow() override {
@@ -201,9 +203,7 @@ public:
       if (window_ != nullptr) KillTimer(window_, id);
     }
     timers_.clear();
-    webView_.reset();
-    if (controller_) controller_->Close();
-    controller_.reset();
+    closeEngine();
     environment_.reset();
     if (window_ != nullptr && !closed_) {
       SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -234,33 +234,16 @@ public:
 
   void setPage(std::string_view html) override {
     if (!webView_) return;
-    std::wstring page = widen(html);
-    bool large = page.size() * sizeof(wchar_t) >= kLargestStringPageBytes;
-    ownAddress_ = std::string(large ? kLargePageAddress : kStringPageAddress);
-    if (large) {
-      largePage_ = std::string(html);
-      page.clear();
+    if (html.size() > kLargestStringPageBytes) {
+      servePage(std::string(html));
+      return;
     }
-    std::vector<std::string> names;
-    for (const auto& [name, handler] : bindings_) names.push_back(name);
-    std::wstring script = widen(pageBridgeScript(names, ownAddress_, callSecret_, replyFunction_));
     // The page is loaded once the script is in place for it, so that its functions exist before
     // the page's own scripts run.
-    auto navigate = [this, page = std::move(page)](HRESULT, LPCWSTR) {
-      if (!webView_) return S_OK;
-      if (ownAddress_ == kLargePageAddress) {
-        webView_->Navigate(widen(kLargePageAddress).c_str());
-      } else {
-        webView_->NavigateToString(page.c_str());
-      }
-      return S_OK;
-    };
-    auto* scriptAdded = ComHandler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
-                                   kIidAddScriptCompleted, HRESULT, LPCWSTR>::make(navigate);
-    if (FAILED(webView_->AddScriptToExecuteOnDocumentCreated(script.c_str(), scriptAdded))) {
-      scriptAdded->Invoke(E_FAIL, nullptr);
-    }
-    scriptAdded->Release();
+    addBridgeScript(kStringPageAddress, [this, page = widen(html), html = std::string(html)] {
+      HRESULT shown = webView_->NavigateToString(page.c_str());
+      if (FAILED(shown)) servePage(html);
+    });
   }
 
   void after(std::chrono::milliseconds delay, std::function<void()> task) override {
@@ -313,7 +296,49 @@ private:
     return std::nullopt;
   }
 
-  void configureEngine(bool devTools) {
+  // The page served from memory under its own address.
+  void servePage(std::string html) {
+    largePage_ = std::move(html);
+    addBridgeScript(kLargePageAddress, [this] {
+      HRESULT navigated = webView_->Navigate(widen(kLargePageAddress).c_str());
+      if (FAILED(navigated)) failEngine("the page could not be loaded: " + hresultText(navigated));
+    });
+  }
+
+  // Puts the page-function script for the page at `address` in place, and then runs `navigate`.
+  void addBridgeScript(std::string_view address, std::function<void()> navigate) {
+    ownAddress_ = std::string(address);
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : bindings_) names.push_back(name);
+    std::wstring script = widen(pageBridgeScript(names, ownAddress_, callSecret_, replyFunction_));
+    auto* scriptAdded =
+        ComHandler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
+                   kIidAddScriptCompleted, HRESULT, LPCWSTR>::make([this, navigate](HRESULT added,
+                                                                                    LPCWSTR) {
+          if (!webView_) return S_OK;
+          if (FAILED(added)) {
+            failEngine("the page functions could not be set up: " + hresultText(added));
+          } else {
+            navigate();
+          }
+          return S_OK;
+        });
+    HRESULT started = webView_->AddScriptToExecuteOnDocumentCreated(script.c_str(), scriptAdded);
+    scriptAdded->Release();
+    if (FAILED(started)) {
+      failEngine("the page functions could not be set up: " + hresultText(started));
+    }
+  }
+
+  // Ends the view with a reason that run() gives back.
+  void failEngine(std::string reason) {
+    if (!engineFailure_) engineFailure_ = std::move(reason);
+    closeEngine();
+    if (window_ != nullptr && !closed_) DestroyWindow(window_);
+  }
+
+  // The engine's settings and the window's event handlers; one line saying what failed.
+  std::optional<std::string> configureEngine(bool devTools) {
     ICoreWebView2Settings* settings = nullptr;
     if (SUCCEEDED(webView_->get_Settings(&settings)) && settings != nullptr) {
       settings->put_AreDevToolsEnabled(devTools ? TRUE : FALSE);
@@ -321,15 +346,16 @@ private:
       settings->Release();
     }
     fitEngine();
-    EventRegistrationToken token{};
     auto* messages = ComHandler<ICoreWebView2WebMessageReceivedEventHandler, kIidWebMessageReceived,
                                 ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs*>::
         make([this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
           onMessage(args);
           return S_OK;
         });
-    webView_->add_WebMessageReceived(messages, &token);
+    HRESULT added = webView_->add_WebMessageReceived(messages, &messageToken_);
     messages->Release();
+    if (FAILED(added)) return "the page functions could not be set up: " + hresultText(added);
+    messageToken_.registered = true;
 
     auto* requests =
         ComHandler<ICoreWebView2WebResourceRequestedEventHandler, kIidWebResourceRequested,
@@ -338,10 +364,14 @@ private:
               serveLargePage(args);
               return S_OK;
             });
-    webView_->add_WebResourceRequested(requests, &token);
+    added = webView_->add_WebResourceRequested(requests, &requestToken_);
     requests->Release();
-    webView_->AddWebResourceRequestedFilter(widen(std::string(kLargePageAddress) + "*").c_str(),
-                                            kAllResources);
+    if (SUCCEEDED(added)) {
+      requestToken_.registered = true;
+      added = webView_->AddWebResourceRequestedFilter(
+          widen(std::string(kLargePageAddress) + "*").c_str(), kAllResources);
+    }
+    if (FAILED(added)) return "large pages could not be served: " + hresultText(added);
 
     auto* failures = ComHandler<ICoreWebView2ProcessFailedEventHandler, kIidProcessFailed,
                                 ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs*>::
@@ -349,9 +379,28 @@ private:
           onEngineFailed(args);
           return S_OK;
         });
-    webView_->add_ProcessFailed(failures, &token);
+    added = webView_->add_ProcessFailed(failures, &failureToken_);
     failures->Release();
+    if (FAILED(added)) {
+      return "the web engine's failures could not be watched: " + hresultText(added);
+    }
+    failureToken_.registered = true;
     controller_->MoveFocus(kMoveFocusProgrammatic);
+    return std::nullopt;
+  }
+
+  // Gives the engine up while its parent window still stands, as the engine asks: the handlers
+  // registered are removed, and then the controller is closed.
+  void closeEngine() {
+    if (webView_) {
+      if (messageToken_.registered) webView_->remove_WebMessageReceived(messageToken_);
+      if (requestToken_.registered) webView_->remove_WebResourceRequested(requestToken_);
+      if (failureToken_.registered) webView_->remove_ProcessFailed(failureToken_);
+      messageToken_.registered = requestToken_.registered = failureToken_.registered = false;
+    }
+    webView_.reset();
+    if (controller_) controller_->Close();
+    controller_.reset();
   }
 
   // What one of the engine's creations hands over: its outcome (E_PENDING while it runs) and the
@@ -478,17 +527,27 @@ private:
   }
 
   void onEngineFailed(ICoreWebView2ProcessFailedEventArgs* args) {
+    // Only the browser process and the page's own render process end the view; the engine
+    // reports a hung page itself, and restarts its other processes (frames, GPU, utilities)
+    // without help.
     ProcessFailedKind kind = kBrowserProcessExited;
-    args->get_ProcessFailedKind(&kind);
-    if (kind == kRenderProcessUnresponsive) return;
-    engineFailure_ = kind == kBrowserProcessExited ? "the web engine stopped"
-                                                   : "the web engine's page process stopped";
-    if (window_ != nullptr && !closed_) DestroyWindow(window_);
+    if (FAILED(args->get_ProcessFailedKind(&kind))) return;
+    if (kind == kBrowserProcessExited) {
+      failEngine("the web engine stopped");
+    } else if (kind == kRenderProcessExited) {
+      failEngine("the web engine's page process stopped");
+    }
   }
 
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_SIZE: fitEngine(); return 0;
+    case WM_SIZE:
+      // Minimised, the view is hidden rather than shrunk to nothing, so that the page never
+      // sees (and reports) a size of 0 x 0.
+      if (controller_) controller_->put_IsVisible(wParam == SIZE_MINIMIZED ? FALSE : TRUE);
+      if (wParam != SIZE_MINIMIZED) fitEngine();
+      return 0;
+    case WM_CLOSE: closeEngine(); break;
     case WM_MOVE:
       if (controller_) controller_->NotifyParentWindowPositionChanged();
       break;
@@ -499,15 +558,11 @@ private:
       }
       return 0;
     case WM_DPICHANGED: {
-      // The position stays; the client area keeps its size in the new DPI's pixels.
-      UINT newDpi = HIWORD(wParam);
-      RECT client{};
-      GetClientRect(window_, &client);
-      UINT oldDpi = dpi_;
-      auto rescale = [&](LONG side) { return pixelsAtDpi(side, oldDpi, newDpi); };
-      dpi_ = newDpi;
-      resizeClient(rescale(client.right - client.left), rescale(client.bottom - client.top),
-                   newDpi);
+      // The system's suggested place and size keep the window where it was, at the new scale.
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
     case WM_ACTIVATE:
@@ -546,7 +601,6 @@ private:
       auto* creation = reinterpret_cast<CREATESTRUCTW*>(lParam);
       auto* self = static_cast<WebViewWindow*>(creation->lpCreateParams);
       self->window_ = window;
-      self->dpi_ = GetDpiForWindow(window);
       SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<WebViewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -557,7 +611,6 @@ private:
   static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 
   HWND window_ = nullptr;
-  UINT dpi_ = 0;
   HMODULE loader_ = nullptr;
   bool comInitialised_ = false;
   bool closed_ = false;
@@ -565,6 +618,13 @@ private:
   ComRef<ICoreWebView2Environment> environment_;
   ComRef<ICoreWebView2Controller> controller_;
   ComRef<ICoreWebView2> webView_;
+  // The event registrations to remove before the controller closes.
+  struct Registration : EventRegistrationToken {
+    bool registered = false;
+  };
+  Registration messageToken_{};
+  Registration requestToken_{};
+  Registration failureToken_{};
   std::map<std::string, PageFunction> bindings_;
   const std::string callSecret_ = makeBridgeSecret();
   // The reply function's name carries a secret of its own, so that learning it tells a document
