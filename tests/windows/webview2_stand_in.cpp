@@ -299,6 +299,66 @@ private:
   std::string uri_;
 };
 
+class NewWindowArgs final : public Counted<ICoreWebView2NewWindowRequestedEventArgs> {
+public:
+  explicit NewWindowArgs(std::string uri)
+      : Counted("new-window request", kIidNewWindowRequestedArgs), uri_(std::move(uri)) {}
+  ~NewWindowArgs() override {
+    if (newWindow != nullptr) newWindow->Release();
+  }
+  HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) override {
+    *uri = taskText(uri_);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_NewWindow(ICoreWebView2* given) override {
+    if (given != nullptr) given->AddRef();
+    if (newWindow != nullptr) newWindow->Release();
+    newWindow = given;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_NewWindow(ICoreWebView2** window) override {
+    if (newWindow != nullptr) newWindow->AddRef();
+    *window = newWindow;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Handled(BOOL value) override {
+    handled = value;
+    return S_OK;
+  }
+  BOOL handled = FALSE;
+  ICoreWebView2* newWindow = nullptr;
+
+private:
+  std::string uri_;
+};
+
+class KeyArgs final : public Counted<ICoreWebView2AcceleratorKeyPressedEventArgs> {
+public:
+  explicit KeyArgs(UINT key) : Counted("key press", kIidAcceleratorKeyPressedArgs), key_(key) {}
+  HRESULT STDMETHODCALLTYPE get_KeyEventKind(KeyEventKind* kind) override {
+    *kind = kKeyDown;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_VirtualKey(UINT* key) override {
+    *key = key_;
+    return S_OK;
+  }
+  NOT_USED(get_KeyEventLParam, INT*)
+  NOT_USED(get_PhysicalKeyStatus, void*)
+  HRESULT STDMETHODCALLTYPE get_Handled(BOOL* value) override {
+    *value = handled;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Handled(BOOL value) override {
+    handled = value;
+    return S_OK;
+  }
+  BOOL handled = FALSE;
+
+private:
+  UINT key_;
+};
+
 class FailureArgs final : public Counted<ICoreWebView2ProcessFailedEventArgs> {
 public:
   explicit FailureArgs(int kind) : Counted("process failure", kIidProcessFailedArgs), kind_(kind) {}
@@ -325,12 +385,14 @@ public:
   Event<ICoreWebView2WebMessageReceivedEventHandler> messages{"WebMessageReceived"};
   Event<ICoreWebView2WebResourceRequestedEventHandler> requests{"WebResourceRequested"};
   Event<ICoreWebView2ProcessFailedEventHandler> failures{"ProcessFailed"};
+  Event<ICoreWebView2NewWindowRequestedEventHandler> newWindows{"NewWindowRequested"};
   std::vector<std::string> filters;
 
   void closeEvents() {
     messages.clear();
     requests.clear();
     failures.clear();
+    newWindows.clear();
   }
 
   HRESULT STDMETHODCALLTYPE get_Settings(ICoreWebView2Settings** settings) override {
@@ -433,8 +495,16 @@ public:
   NOT_USED(GoForward)
   NOT_USED(GetDevToolsProtocolEventReceiver, LPCWSTR, IUnknown**)
   NOT_USED(Stop)
-  NOT_USED(add_NewWindowRequested, IUnknown*, EventRegistrationToken*)
-  NOT_USED(remove_NewWindowRequested, EventRegistrationToken)
+  HRESULT STDMETHODCALLTYPE
+  add_NewWindowRequested(ICoreWebView2NewWindowRequestedEventHandler* handler,
+                         EventRegistrationToken* token) override {
+    if (closedCall("add_NewWindowRequested", closed)) return kInvalidState;
+    return newWindows.add(handler, token);
+  }
+  HRESULT STDMETHODCALLTYPE remove_NewWindowRequested(EventRegistrationToken token) override {
+    if (closedCall("remove_NewWindowRequested", closed)) return kInvalidState;
+    return newWindows.remove(token);
+  }
   NOT_USED(add_DocumentTitleChanged, IUnknown*, EventRegistrationToken*)
   NOT_USED(remove_DocumentTitleChanged, EventRegistrationToken)
   NOT_USED(get_DocumentTitle, LPWSTR*)
@@ -522,6 +592,7 @@ public:
     view_->Release();
   }
   HWND parent() const { return parent_; }
+  Event<ICoreWebView2AcceleratorKeyPressedEventHandler> keys{"AcceleratorKeyPressed"};
   WebView* view() const { return view_; }
 
   NOT_USED(get_IsVisible, BOOL*)
@@ -553,8 +624,16 @@ public:
   NOT_USED(remove_GotFocus, EventRegistrationToken)
   NOT_USED(add_LostFocus, IUnknown*, EventRegistrationToken*)
   NOT_USED(remove_LostFocus, EventRegistrationToken)
-  NOT_USED(add_AcceleratorKeyPressed, IUnknown*, EventRegistrationToken*)
-  NOT_USED(remove_AcceleratorKeyPressed, EventRegistrationToken)
+  HRESULT STDMETHODCALLTYPE
+  add_AcceleratorKeyPressed(ICoreWebView2AcceleratorKeyPressedEventHandler* handler,
+                            EventRegistrationToken* token) override {
+    if (closedCall("add_AcceleratorKeyPressed", closed_)) return kInvalidState;
+    return keys.add(handler, token);
+  }
+  HRESULT STDMETHODCALLTYPE remove_AcceleratorKeyPressed(EventRegistrationToken token) override {
+    if (closedCall("remove_AcceleratorKeyPressed", closed_)) return kInvalidState;
+    return keys.remove(token);
+  }
   NOT_USED(get_ParentWindow, HWND*)
   NOT_USED(put_ParentWindow, HWND)
   HRESULT STDMETHODCALLTYPE NotifyParentWindowPositionChanged() override {
@@ -566,7 +645,9 @@ public:
     std::string left;
     for (auto [name, count] : {std::pair{"WebMessageReceived", view_->messages.size()},
                                std::pair{"WebResourceRequested", view_->requests.size()},
-                               std::pair{"ProcessFailed", view_->failures.size()}}) {
+                               std::pair{"ProcessFailed", view_->failures.size()},
+                               std::pair{"NewWindowRequested", view_->newWindows.size()},
+                               std::pair{"AcceleratorKeyPressed", keys.size()}}) {
       if (count > 0) left += std::string(" ") + name + "=" + std::to_string(count);
     }
     record(std::string("Close") + (IsWindow(parent_) ? "" : " after the parent window's end") +
@@ -574,6 +655,7 @@ public:
     closed_ = true;
     view_->closed = true;
     view_->closeEvents();
+    keys.clear();
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** webView) override {
@@ -704,6 +786,33 @@ void runCommand(const std::string& line) {
     Held<WebView> view(current->view());
     view.object->messages.fire(static_cast<ICoreWebView2*>(view.object),
                                static_cast<ICoreWebView2WebMessageReceivedEventArgs*>(args));
+    args->Release();
+  } else if (verb == "new-window" && word.size() == 2 && current != nullptr) {
+    auto* args = new NewWindowArgs(word[1]);
+    Held<WebView> view(current->view());
+    view.object->newWindows.fire(static_cast<ICoreWebView2*>(view.object),
+                                 static_cast<ICoreWebView2NewWindowRequestedEventArgs*>(args));
+    record("new window " + word[1] + (args->handled ? " handled" : " left to the engine") +
+           (args->newWindow != nullptr ? ", given a web view" : ""));
+    args->Release();
+  } else if (verb == "key" && word.size() == 3 && current != nullptr) {
+    // The key as the engine reports it, with the modifiers named held down in this thread's
+    // keyboard state meanwhile (ctrl, shift, alt, or none).
+    BYTE saved[256];
+    GetKeyboardState(saved);
+    BYTE held[256];
+    std::copy(saved, saved + 256, held);
+    for (const char* modifier : {"ctrl", "shift", "alt"}) {
+      int virtualKey = modifier[0] == 'c' ? VK_CONTROL : modifier[0] == 's' ? VK_SHIFT : VK_MENU;
+      held[virtualKey] = word[1].find(modifier) != std::string::npos ? 0x80 : 0;
+    }
+    SetKeyboardState(held);
+    auto* args = new KeyArgs(static_cast<UINT>(static_cast<unsigned char>(word[2][0])));
+    Held<Controller> controller(current);
+    controller.object->keys.fire(static_cast<ICoreWebView2Controller*>(controller.object),
+                                 static_cast<ICoreWebView2AcceleratorKeyPressedEventArgs*>(args));
+    SetKeyboardState(saved);
+    record("key " + word[1] + " " + word[2] + (args->handled ? " handled" : " left to the engine"));
     args->Release();
   } else {
     record("unknown command " + line);

@@ -385,6 +385,31 @@ private:
       return "the web engine's failures could not be watched: " + hresultText(added);
     }
     failureToken_.registered = true;
+
+    // A popup would be a second engine window outside every rule of this one: none opens.
+    auto* newWindows =
+        ComHandler<ICoreWebView2NewWindowRequestedEventHandler, kIidNewWindowRequested,
+                   ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs*>::
+            make([](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
+              return args->put_Handled(TRUE);
+            });
+    added = webView_->add_NewWindowRequested(newWindows, &newWindowToken_);
+    newWindows->Release();
+    if (FAILED(added)) return "new windows could not be refused: " + hresultText(added);
+    newWindowToken_.registered = true;
+
+    auto* keys =
+        ComHandler<ICoreWebView2AcceleratorKeyPressedEventHandler, kIidAcceleratorKeyPressed,
+                   ICoreWebView2Controller*, ICoreWebView2AcceleratorKeyPressedEventArgs*>::
+            make([this](ICoreWebView2Controller*,
+                        ICoreWebView2AcceleratorKeyPressedEventArgs* args) {
+              onKey(args);
+              return S_OK;
+            });
+    added = controller_->add_AcceleratorKeyPressed(keys, &keyToken_);
+    keys->Release();
+    if (FAILED(added)) return "the window's keys could not be set up: " + hresultText(added);
+    keyToken_.registered = true;
     controller_->MoveFocus(kMoveFocusProgrammatic);
     return std::nullopt;
   }
@@ -396,7 +421,13 @@ private:
       if (messageToken_.registered) webView_->remove_WebMessageReceived(messageToken_);
       if (requestToken_.registered) webView_->remove_WebResourceRequested(requestToken_);
       if (failureToken_.registered) webView_->remove_ProcessFailed(failureToken_);
+      if (newWindowToken_.registered) webView_->remove_NewWindowRequested(newWindowToken_);
       messageToken_.registered = requestToken_.registered = failureToken_.registered = false;
+      newWindowToken_.registered = false;
+    }
+    if (controller_ && keyToken_.registered) {
+      controller_->remove_AcceleratorKeyPressed(keyToken_);
+      keyToken_.registered = false;
     }
     webView_.reset();
     if (controller_) controller_->Close();
@@ -526,6 +557,18 @@ private:
     content->Release();
   }
 
+  // Ctrl+W and Ctrl+Q close the window; every other key keeps the engine's own meaning.
+  void onKey(ICoreWebView2AcceleratorKeyPressedEventArgs* args) {
+    KeyEventKind kind = kKeyUp;
+    UINT key = 0;
+    if (FAILED(args->get_KeyEventKind(&kind)) || FAILED(args->get_VirtualKey(&key))) return;
+    bool control = GetKeyState(VK_CONTROL) < 0;
+    bool otherModifier = GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0;
+    if (kind != kKeyDown || !control || otherModifier || (key != 'W' && key != 'Q')) return;
+    args->put_Handled(TRUE);
+    if (window_ != nullptr && !closed_) PostMessageW(window_, WM_CLOSE, 0, 0);
+  }
+
   void onEngineFailed(ICoreWebView2ProcessFailedEventArgs* args) {
     // Only the browser process and the page's own render process end the view; the engine
     // reports a hung page itself, and restarts its other processes (frames, GPU, utilities)
@@ -625,6 +668,8 @@ private:
   Registration messageToken_{};
   Registration requestToken_{};
   Registration failureToken_{};
+  Registration newWindowToken_{};
+  Registration keyToken_{};
   std::map<std::string, PageFunction> bindings_;
   const std::string callSecret_ = makeBridgeSecret();
   // The reply function's name carries a secret of its own, so that learning it tells a document
