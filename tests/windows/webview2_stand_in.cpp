@@ -123,14 +123,17 @@ void later(std::function<void()> task) {
 // A COM object of the stand-in: counted, and listed by kind while alive.
 template <class Interface> class Counted : public Interface {
 public:
-  Counted(const char* kind, const GUID& iid) : kind_(kind), iid_(iid) { ++liveObjects[kind_]; }
+  Counted(const char* kind, const GUID& iid, const GUID& baseIid = IID_IUnknown)
+      : kind_(kind), iid_(iid), baseIid_(baseIid) {
+    ++liveObjects[kind_];
+  }
   virtual ~Counted() { --liveObjects[kind_]; }
   Counted(const Counted&) = delete;
   Counted& operator=(const Counted&) = delete;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
     if (object == nullptr) return E_POINTER;
-    if (IsEqualGUID(iid, IID_IUnknown) || IsEqualGUID(iid, iid_)) {
+    if (IsEqualGUID(iid, IID_IUnknown) || IsEqualGUID(iid, iid_) || IsEqualGUID(iid, baseIid_)) {
       *object = static_cast<Interface*>(this);
       AddRef();
       return S_OK;
@@ -148,6 +151,7 @@ public:
 private:
   const char* kind_;
   GUID iid_;
+  GUID baseIid_;
   ULONG references_ = 1;
 };
 
@@ -581,9 +585,10 @@ class Controller;
 // The controller that norla.exe was given, while it lives: the commands act on it.
 Controller* current = nullptr;
 
-class Controller final : public Counted<ICoreWebView2Controller> {
+class Controller final : public Counted<ICoreWebView2Controller2> {
 public:
-  explicit Controller(HWND parent) : Counted("controller", kIidController), parent_(parent) {
+  explicit Controller(HWND parent)
+      : Counted("controller", kIidController2, kIidController), parent_(parent) {
     view_ = new WebView();
   }
   ~Controller() override {
@@ -656,6 +661,23 @@ public:
     view_->closed = true;
     view_->closeEvents();
     keys.clear();
+    return S_OK;
+  }
+  NOT_USED(get_DefaultBackgroundColor, Color*)
+  HRESULT STDMETHODCALLTYPE put_DefaultBackgroundColor(Color color) override {
+    if (closedCall("put_DefaultBackgroundColor", closed_)) return kInvalidState;
+    record("put_DefaultBackgroundColor " + std::to_string(color.A) + " " + std::to_string(color.R) +
+           " " + std::to_string(color.G) + " " + std::to_string(color.B));
+    // The window's own first paint: its class brush.
+    LOGBRUSH brush{};
+    auto handle = reinterpret_cast<HBRUSH>(GetClassLongPtrW(parent_, GCLP_HBRBACKGROUND));
+    if (GetObjectW(handle, sizeof brush, &brush) == sizeof brush && brush.lbStyle == BS_SOLID) {
+      record("window brush " + std::to_string(GetRValue(brush.lbColor)) + " " +
+             std::to_string(GetGValue(brush.lbColor)) + " " +
+             std::to_string(GetBValue(brush.lbColor)));
+    } else {
+      record("window brush not a solid colour");
+    }
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** webView) override {

@@ -25,6 +25,14 @@ struct EventRegistrationToken {
   __int64 value;
 };
 
+// COREWEBVIEW2_COLOR.
+struct Color {
+  BYTE A;
+  BYTE R;
+  BYTE G;
+  BYTE B;
+};
+
 enum MoveFocusReason : int { kMoveFocusProgrammatic = 0 };
 enum WebResourceContext : int { kAllResources = 0 };
 enum KeyEventKind : int { kKeyDown = 0, kKeyUp = 1, kSystemKeyDown = 2, kSystemKeyUp = 3 };
@@ -180,6 +188,12 @@ struct ICoreWebView2Controller : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** webView) = 0;
 };
 
+// {C979903E-D4CA-4228-92EB-47EE3FA96EAB}
+struct ICoreWebView2Controller2 : ICoreWebView2Controller {
+  virtual HRESULT STDMETHODCALLTYPE get_DefaultBackgroundColor(Color* color) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DefaultBackgroundColor(Color color) = 0;
+};
+
 // {76ECEACB-0462-4D94-AC83-423A6793775E}. Handlers of events the window does not use are
 // declared as IUnknown: only their slots matter.
 struct ICoreWebView2 : IUnknown {
@@ -290,6 +304,8 @@ inline constexpr GUID kIidCoreWebView2 = {
     0x76eceacb, 0x0462, 0x4d94, {0xac, 0x83, 0x42, 0x3a, 0x67, 0x93, 0x77, 0x5e}};
 inline constexpr GUID kIidController = {
     0x4d00c0d1, 0x9434, 0x4eb6, {0x80, 0x78, 0x86, 0x97, 0xa5, 0x60, 0x33, 0x4f}};
+inline constexpr GUID kIidController2 = {
+    0xc979903e, 0xd4ca, 0x4228, {0x92, 0xeb, 0x47, 0xee, 0x3f, 0xa9, 0x6e, 0xab}};
 inline constexpr GUID kIidEnvironment = {
     0xb96d755e, 0x0319, 0x4e92, {0xa2, 0x96, 0x23, 0x43, 0x6f, 0x46, 0xa1, 0xfc}};
 inline constexpr GUID kIidSettings = {

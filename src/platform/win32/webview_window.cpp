@@ -100,6 +100,11 @@ bool appsUseDarkTheme() {
   return status == ERROR_SUCCESS && value == 0;
 }
 
+// The page's own background (white, or the dark palette's #0d1117), shown before its first paint.
+COLORREF pageBackground() {
+  return appsUseDarkTheme() ? RGB(0x0d, 0x11, 0x17) : RGB(0xff, 0xff, 0xff);
+}
+
 void applyTitleBarTheme(HWND window) {
   BOOL dark = appsUseDarkTheme() ? TRUE : FALSE;
   if (FAILED(DwmSetWindowAttribute(window, kDarkTitleBarAttribute, &dark, sizeof dark))) {
@@ -274,7 +279,9 @@ private:
     windowClass.lpfnWndProc = &WebViewWindow::procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    // Kept for the process's life, as the class that uses it.
+    static HBRUSH background = CreateSolidBrush(pageBackground());
+    windowClass.hbrBackground = background;
     windowClass.lpszClassName = kWindowClass;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconGroup));
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconGroup),
@@ -346,6 +353,16 @@ private:
       settings->Release();
     }
     fitEngine();
+    // Runtimes before the second controller interface keep their white first paint.
+    ICoreWebView2Controller2* controller2 = nullptr;
+    if (SUCCEEDED(
+            controller_->QueryInterface(kIidController2, reinterpret_cast<void**>(&controller2))) &&
+        controller2 != nullptr) {
+      COLORREF background = pageBackground();
+      controller2->put_DefaultBackgroundColor(
+          Color{255, GetRValue(background), GetGValue(background), GetBValue(background)});
+      controller2->Release();
+    }
     auto* messages = ComHandler<ICoreWebView2WebMessageReceivedEventHandler, kIidWebMessageReceived,
                                 ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs*>::
         make([this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
