@@ -337,11 +337,11 @@ private:
     }
   }
 
-  // Ends the view with a reason that run() gives back.
+  // Ends the view with a reason that run() gives back. The window closes from its own message
+  // loop, as on the reader's close, and not inside the engine's call that reported the failure.
   void failEngine(std::string reason) {
     if (!engineFailure_) engineFailure_ = std::move(reason);
-    closeEngine();
-    if (window_ != nullptr && !closed_) DestroyWindow(window_);
+    if (window_ != nullptr && !closed_) PostMessageW(window_, WM_CLOSE, 0, 0);
   }
 
   // The engine's settings and the window's event handlers; one line saying what failed.
