@@ -243,6 +243,8 @@ std::vector<Declared> declaredMethods() {
       DECLARED(ICoreWebView2WebResourceRequestedEventArgs, get_Request),
       DECLARED(ICoreWebView2WebResourceRequestedEventArgs, get_Response),
       DECLARED(ICoreWebView2WebResourceRequestedEventArgs, put_Response),
+      DECLARED(ICoreWebView2WebResourceRequestedEventArgs, GetDeferral),
+      DECLARED(ICoreWebView2WebResourceRequestedEventArgs, get_ResourceContext),
       DECLARED(ICoreWebView2ProcessFailedEventArgs, get_ProcessFailedKind),
       DECLARED(ICoreWebView2NewWindowRequestedEventArgs, get_Uri),
       DECLARED(ICoreWebView2NewWindowRequestedEventArgs, put_NewWindow),

@@ -11,7 +11,8 @@
 //   script.js  the last script norla asked to run at document start
 //   commands   lines the test appends; read every few milliseconds on norla's own thread
 // Commands: close | minimize | restore | dpi DPI LEFT TOP RIGHT BOTTOM | failed KIND |
-//           message SOURCE HEX-TEXT
+//           message SOURCE HEX-TEXT | request URI CONTEXT | new-window URI |
+//           key MODIFIERS KEY (modifiers: ctrl, shift, alt joined by +, or none)
 // NORLA_STAND_IN_STRING_LIMIT lowers NavigateToString's limit (bytes of UTF-8);
 // NORLA_STAND_IN_FAIL names methods (add_WebMessageReceived, AddWebResourceRequestedFilter, ...)
 // that fail with E_FAIL.
@@ -24,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -280,8 +282,9 @@ public:
 
 class RequestedArgs final : public Counted<ICoreWebView2WebResourceRequestedEventArgs> {
 public:
-  explicit RequestedArgs(std::string uri)
-      : Counted("resource request", kIidWebResourceRequestedArgs), uri_(std::move(uri)) {}
+  RequestedArgs(std::string uri, WebResourceContext context)
+      : Counted("resource request", kIidWebResourceRequestedArgs), uri_(std::move(uri)),
+        context_(context) {}
   ~RequestedArgs() override {
     if (response != nullptr) response->Release();
   }
@@ -297,10 +300,16 @@ public:
     response = next;
     return S_OK;
   }
+  NOT_USED(GetDeferral, IUnknown**)
+  HRESULT STDMETHODCALLTYPE get_ResourceContext(WebResourceContext* context) override {
+    *context = context_;
+    return S_OK;
+  }
   Response* response = nullptr;
 
 private:
   std::string uri_;
+  WebResourceContext context_;
 };
 
 class NewWindowArgs final : public Counted<ICoreWebView2NewWindowRequestedEventArgs> {
@@ -390,7 +399,7 @@ public:
   Event<ICoreWebView2WebResourceRequestedEventHandler> requests{"WebResourceRequested"};
   Event<ICoreWebView2ProcessFailedEventHandler> failures{"ProcessFailed"};
   Event<ICoreWebView2NewWindowRequestedEventHandler> newWindows{"NewWindowRequested"};
-  std::vector<std::string> filters;
+  std::vector<std::pair<std::string, WebResourceContext>> filters;
 
   void closeEvents() {
     messages.clear();
@@ -534,30 +543,57 @@ public:
     if (failing("AddWebResourceRequestedFilter")) return E_FAIL;
     std::string pattern = utf8(uri);
     record("AddWebResourceRequestedFilter " + pattern + " " + std::to_string(context));
-    filters.push_back(pattern);
+    filters.emplace_back(pattern, context);
     return S_OK;
   }
 
 private:
   // A filter's pattern: * stands for any text.
-  static bool matches(const std::string& pattern, const std::string& uri) {
+  static bool matches(std::string_view pattern, std::string_view uri) {
     size_t star = pattern.find('*');
-    if (star == std::string::npos) return pattern == uri;
-    return uri.compare(0, star, pattern, 0, star) == 0 &&
-           matches(pattern.substr(star + 1), uri.substr(std::min(uri.size(), star)));
+    if (star == std::string_view::npos) return pattern == uri;
+    if (uri.substr(0, star) != pattern.substr(0, star)) return false;
+    for (size_t at = star; at <= uri.size(); ++at) {
+      if (matches(pattern.substr(star + 1), uri.substr(at))) return true;
+    }
+    return false;
+  }
+
+public:
+  // A load the page makes: the host's answer when a filter takes it, else the network's.
+  void request(const std::string& uri, WebResourceContext context) {
+    if (!filtered(uri, context)) {
+      record("request " + uri + " " + std::to_string(context) + " left to the network");
+      return;
+    }
+    auto* args = new RequestedArgs(uri, context);
+    requests.fire(static_cast<ICoreWebView2*>(this),
+                  static_cast<ICoreWebView2WebResourceRequestedEventArgs*>(args));
+    record("request " + uri + " " + std::to_string(context) +
+           (args->response != nullptr ? " answered " + std::to_string(args->response->status)
+                                      : " left to the network"));
+    args->Release();
+  }
+
+private:
+  bool filtered(const std::string& uri, WebResourceContext context) const {
+    for (const auto& [pattern, filterContext] : filters) {
+      if (matches(pattern, uri) && (filterContext == kAllResources || filterContext == context)) {
+        return true;
+      }
+    }
+    return false;
   }
 
   // The engine's load of `uri`: the host's WebResourceRequested handlers answer it when a filter
   // takes it; nothing else can be reached here.
   void serve(const std::string& uri) {
     if (closed) return;
-    bool filtered = false;
-    for (const std::string& filter : filters) filtered = filtered || matches(filter, uri);
-    if (!filtered) {
+    if (!filtered(uri, kDocumentResource)) {
       record("page failed " + uri + ": no host answers");
       return;
     }
-    auto* args = new RequestedArgs(uri);
+    auto* args = new RequestedArgs(uri, kDocumentResource);
     requests.fire(static_cast<ICoreWebView2*>(this),
                   static_cast<ICoreWebView2WebResourceRequestedEventArgs*>(args));
     Response* response = args->response;
@@ -809,6 +845,9 @@ void runCommand(const std::string& line) {
     view.object->messages.fire(static_cast<ICoreWebView2*>(view.object),
                                static_cast<ICoreWebView2WebMessageReceivedEventArgs*>(args));
     args->Release();
+  } else if (verb == "request" && word.size() == 3 && current != nullptr) {
+    Held<WebView> view(current->view());
+    view.object->request(word[1], static_cast<WebResourceContext>(std::stoi(word[2])));
   } else if (verb == "new-window" && word.size() == 2 && current != nullptr) {
     auto* args = new NewWindowArgs(word[1]);
     Held<WebView> view(current->view());

@@ -34,7 +34,21 @@ struct Color {
 };
 
 enum MoveFocusReason : int { kMoveFocusProgrammatic = 0 };
-enum WebResourceContext : int { kAllResources = 0 };
+// COREWEBVIEW2_WEB_RESOURCE_CONTEXT: what kind of load a request is.
+enum WebResourceContext : int {
+  kAllResources = 0,
+  kDocumentResource = 1,
+  kStylesheetResource = 2,
+  kImageResource = 3,
+  kMediaResource = 4,
+  kFontResource = 5,
+  kScriptResource = 6,
+  kXhrResource = 7,
+  kFetchResource = 8,
+  kEventSourceResource = 10,
+  kWebSocketResource = 11,
+  kPingResource = 14,
+};
 enum KeyEventKind : int { kKeyDown = 0, kKeyUp = 1, kSystemKeyDown = 2, kSystemKeyUp = 3 };
 enum ProcessFailedKind : int {
   kBrowserProcessExited = 0,
@@ -78,6 +92,8 @@ struct ICoreWebView2WebResourceRequestedEventArgs : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Request(ICoreWebView2WebResourceRequest** request) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Response(ICoreWebView2WebResourceResponse** response) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Response(ICoreWebView2WebResourceResponse* response) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetDeferral(IUnknown** deferral) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ResourceContext(WebResourceContext* context) = 0;
 };
 
 // {8155A9A4-1474-4A86-8CAE-151B0FA6B8CA}

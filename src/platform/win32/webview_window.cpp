@@ -17,6 +17,7 @@
 #include <cwchar>
 #include <dwmapi.h>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,12 @@ constexpr std::string_view kStringPageAddress = "about:blank";
 // address instead, which no network request ever reaches (the .invalid domain never resolves).
 constexpr std::string_view kLargePageAddress = "https://page.norla.invalid/";
 constexpr size_t kLargestStringPageBytes = 1'400'000;
+
+// The loads a document's script makes on its own, refused so that it cannot reach a server
+// (local ones included) or send what the page holds: fetch, XMLHttpRequest, EventSource,
+// WebSocket and ping. Documents, styles, images, media, fonts and scripts still load.
+constexpr WebResourceContext kRefusedRequests[] = {
+    kXhrResource, kFetchResource, kEventSourceResource, kWebSocketResource, kPingResource};
 
 // The value that names a dark title bar: DWMWA_USE_IMMERSIVE_DARK_MODE, and the number that
 // Windows 10 builds before 20H1 used for it.
@@ -378,7 +385,7 @@ private:
         ComHandler<ICoreWebView2WebResourceRequestedEventHandler, kIidWebResourceRequested,
                    ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs*>::
             make([this](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
-              serveLargePage(args);
+              onResourceRequested(args);
               return S_OK;
             });
     added = webView_->add_WebResourceRequested(requests, &requestToken_);
@@ -389,6 +396,12 @@ private:
           widen(std::string(kLargePageAddress) + "*").c_str(), kAllResources);
     }
     if (FAILED(added)) return "large pages could not be served: " + hresultText(added);
+    for (WebResourceContext refused : kRefusedRequests) {
+      added = webView_->AddWebResourceRequestedFilter(L"*", refused);
+      if (FAILED(added)) {
+        return "the document's own requests could not be refused: " + hresultText(added);
+      }
+    }
 
     auto* failures = ComHandler<ICoreWebView2ProcessFailedEventHandler, kIidProcessFailed,
                                 ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs*>::
@@ -548,6 +561,24 @@ private:
       webView_->ExecuteScript(reply.c_str(), done);
       done->Release();
     }
+  }
+
+  void onResourceRequested(ICoreWebView2WebResourceRequestedEventArgs* args) {
+    WebResourceContext context = kAllResources;
+    if (FAILED(args->get_ResourceContext(&context))) return;
+    if (std::find(std::begin(kRefusedRequests), std::end(kRefusedRequests), context) !=
+        std::end(kRefusedRequests)) {
+      ICoreWebView2WebResourceResponse* refusal = nullptr;
+      if (environment_ &&
+          SUCCEEDED(
+              environment_->CreateWebResourceResponse(nullptr, 403, L"Forbidden", L"", &refusal)) &&
+          refusal != nullptr) {
+        args->put_Response(refusal);
+        reinterpret_cast<IUnknown*>(refusal)->Release();
+      }
+      return;
+    }
+    serveLargePage(args);
   }
 
   void serveLargePage(ICoreWebView2WebResourceRequestedEventArgs* args) {
