@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace norla::platform::win32 {
@@ -36,8 +37,15 @@ public:
     if (left == 0) delete this;
     return left;
   }
+  // No C++ exception may cross into the engine, which is not C++.
   HRESULT STDMETHODCALLTYPE Invoke(Arguments... arguments) override {
-    return function_(arguments...);
+    try {
+      return function_(arguments...);
+    } catch (const std::bad_alloc&) {
+      return E_OUTOFMEMORY;
+    } catch (...) {
+      return E_FAIL;
+    }
   }
 
 private:

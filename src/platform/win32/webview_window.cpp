@@ -17,6 +17,7 @@
 #include <cwchar>
 #include <dwmapi.h>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,10 +42,17 @@ constexpr int kInitialHeight = 480;
 
 // The address the engine gives a page loaded from a string.
 constexpr std::string_view kStringPageAddress = "about:blank";
-// NavigateToString takes at most 2 MB of text. A larger page is served from memory under this
+// NavigateToString refuses text beyond about 1.5 MiB of UTF-8 (E_INVALIDARG at once); a page over
+// this size, with room to spare, or one it refuses anyway, is served from memory under this
 // address instead, which no network request ever reaches (the .invalid domain never resolves).
 constexpr std::string_view kLargePageAddress = "https://page.norla.invalid/";
-constexpr size_t kLargestStringPageBytes = 2 * 1024 * 1024;
+constexpr size_t kLargestStringPageBytes = 1'400'000;
+
+// The loads a document's script makes on its own, refused so that it cannot reach a server
+// (local ones included) or send what the page holds: fetch, XMLHttpRequest, EventSource,
+// WebSocket and ping. Documents, styles, images, media, fonts and scripts still load.
+constexpr WebResourceContext kRefusedRequests[] = {
+    kXhrResource, kFetchResource, kEventSourceResource, kWebSocketResource, kPingResource};
 
 // The value that names a dark title bar: DWMWA_USE_IMMERSIVE_DARK_MODE, and the number that
 // Windows 10 builds before 20H1 used for it.
@@ -97,6 +105,11 @@ bool appsUseDarkTheme() {
       HKEY_CURRENT_USER, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
       L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
   return status == ERROR_SUCCESS && value == 0;
+}
+
+// The page's own background (white, or the dark palette's #0d1117), shown before its first paint.
+COLORREF pageBackground() {
+  return appsUseDarkTheme() ? RGB(0x0d, 0x11, 0x17) : RGB(0xff, 0xff, 0xff);
 }
 
 void applyTitleBarTheme(HWND window) {
@@ -182,7 +195,9 @@ public:
                ICoreWebView2Controller>([&](auto* handler) {
           return environment_->CreateCoreWebView2Controller(window_, handler);
         });
-    if (controller->outcome == E_PENDING) return std::nullopt; // closed by the reader first
+    // Closed by the reader first: the creation is still running, or has ended with E_ABORT as the
+    // window went.
+    if (closed_) return std::nullopt;
     if (FAILED(controller->outcome)) {
       return "the WebView2 controller could not be created: " + hresultText(controller->outcome);
     }
@@ -192,8 +207,7 @@ public:
       return "the WebView2 controller has no web view";
     }
     webView_.reset(webView);
-    configureEngine(devTools);
-    return std::nullopt;
+    return configureEngine(devTools);
   }
 
   ~WebViewWindow() override {
@@ -201,9 +215,7 @@ public:
       if (window_ != nullptr) KillTimer(window_, id);
     }
     timers_.clear();
-    webView_.reset();
-    if (controller_) controller_->Close();
-    controller_.reset();
+    closeEngine();
     environment_.reset();
     if (window_ != nullptr && !closed_) {
       SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -234,33 +246,16 @@ public:
 
   void setPage(std::string_view html) override {
     if (!webView_) return;
-    std::wstring page = widen(html);
-    bool large = page.size() * sizeof(wchar_t) >= kLargestStringPageBytes;
-    ownAddress_ = std::string(large ? kLargePageAddress : kStringPageAddress);
-    if (large) {
-      largePage_ = std::string(html);
-      page.clear();
+    if (html.size() > kLargestStringPageBytes) {
+      servePage(std::string(html));
+      return;
     }
-    std::vector<std::string> names;
-    for (const auto& [name, handler] : bindings_) names.push_back(name);
-    std::wstring script = widen(pageBridgeScript(names, ownAddress_, callSecret_, replyFunction_));
     // The page is loaded once the script is in place for it, so that its functions exist before
     // the page's own scripts run.
-    auto navigate = [this, page = std::move(page)](HRESULT, LPCWSTR) {
-      if (!webView_) return S_OK;
-      if (ownAddress_ == kLargePageAddress) {
-        webView_->Navigate(widen(kLargePageAddress).c_str());
-      } else {
-        webView_->NavigateToString(page.c_str());
-      }
-      return S_OK;
-    };
-    auto* scriptAdded = ComHandler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
-                                   kIidAddScriptCompleted, HRESULT, LPCWSTR>::make(navigate);
-    if (FAILED(webView_->AddScriptToExecuteOnDocumentCreated(script.c_str(), scriptAdded))) {
-      scriptAdded->Invoke(E_FAIL, nullptr);
-    }
-    scriptAdded->Release();
+    addBridgeScript(kStringPageAddress, [this, page = widen(html), html = std::string(html)] {
+      HRESULT shown = webView_->NavigateToString(page.c_str());
+      if (FAILED(shown)) servePage(html);
+    });
   }
 
   void after(std::chrono::milliseconds delay, std::function<void()> task) override {
@@ -291,7 +286,9 @@ private:
     windowClass.lpfnWndProc = &WebViewWindow::procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    // Kept for the process's life, as the class that uses it.
+    static HBRUSH background = CreateSolidBrush(pageBackground());
+    windowClass.hbrBackground = background;
     windowClass.lpszClassName = kWindowClass;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconGroup));
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconGroup),
@@ -313,7 +310,49 @@ private:
     return std::nullopt;
   }
 
-  void configureEngine(bool devTools) {
+  // The page served from memory under its own address.
+  void servePage(std::string html) {
+    largePage_ = std::move(html);
+    addBridgeScript(kLargePageAddress, [this] {
+      HRESULT navigated = webView_->Navigate(widen(kLargePageAddress).c_str());
+      if (FAILED(navigated)) failEngine("the page could not be loaded: " + hresultText(navigated));
+    });
+  }
+
+  // Puts the page-function script for the page at `address` in place, and then runs `navigate`.
+  void addBridgeScript(std::string_view address, std::function<void()> navigate) {
+    ownAddress_ = std::string(address);
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : bindings_) names.push_back(name);
+    std::wstring script = widen(pageBridgeScript(names, ownAddress_, callSecret_, replyFunction_));
+    auto* scriptAdded =
+        ComHandler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
+                   kIidAddScriptCompleted, HRESULT, LPCWSTR>::make([this, navigate](HRESULT added,
+                                                                                    LPCWSTR) {
+          if (!webView_) return S_OK;
+          if (FAILED(added)) {
+            failEngine("the page functions could not be set up: " + hresultText(added));
+          } else {
+            navigate();
+          }
+          return S_OK;
+        });
+    HRESULT started = webView_->AddScriptToExecuteOnDocumentCreated(script.c_str(), scriptAdded);
+    scriptAdded->Release();
+    if (FAILED(started)) {
+      failEngine("the page functions could not be set up: " + hresultText(started));
+    }
+  }
+
+  // Ends the view with a reason that run() gives back. The window closes from its own message
+  // loop, as on the reader's close, and not inside the engine's call that reported the failure.
+  void failEngine(std::string reason) {
+    if (!engineFailure_) engineFailure_ = std::move(reason);
+    if (window_ != nullptr && !closed_) PostMessageW(window_, WM_CLOSE, 0, 0);
+  }
+
+  // The engine's settings and the window's event handlers; one line saying what failed.
+  std::optional<std::string> configureEngine(bool devTools) {
     ICoreWebView2Settings* settings = nullptr;
     if (SUCCEEDED(webView_->get_Settings(&settings)) && settings != nullptr) {
       settings->put_AreDevToolsEnabled(devTools ? TRUE : FALSE);
@@ -321,27 +360,48 @@ private:
       settings->Release();
     }
     fitEngine();
-    EventRegistrationToken token{};
+    // Runtimes before the second controller interface keep their white first paint.
+    ICoreWebView2Controller2* controller2 = nullptr;
+    if (SUCCEEDED(
+            controller_->QueryInterface(kIidController2, reinterpret_cast<void**>(&controller2))) &&
+        controller2 != nullptr) {
+      COLORREF background = pageBackground();
+      controller2->put_DefaultBackgroundColor(
+          Color{255, GetRValue(background), GetGValue(background), GetBValue(background)});
+      controller2->Release();
+    }
     auto* messages = ComHandler<ICoreWebView2WebMessageReceivedEventHandler, kIidWebMessageReceived,
                                 ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs*>::
         make([this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
           onMessage(args);
           return S_OK;
         });
-    webView_->add_WebMessageReceived(messages, &token);
+    HRESULT added = webView_->add_WebMessageReceived(messages, &messageToken_);
     messages->Release();
+    if (FAILED(added)) return "the page functions could not be set up: " + hresultText(added);
+    messageToken_.registered = true;
 
     auto* requests =
         ComHandler<ICoreWebView2WebResourceRequestedEventHandler, kIidWebResourceRequested,
                    ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs*>::
             make([this](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
-              serveLargePage(args);
+              onResourceRequested(args);
               return S_OK;
             });
-    webView_->add_WebResourceRequested(requests, &token);
+    added = webView_->add_WebResourceRequested(requests, &requestToken_);
     requests->Release();
-    webView_->AddWebResourceRequestedFilter(widen(std::string(kLargePageAddress) + "*").c_str(),
-                                            kAllResources);
+    if (SUCCEEDED(added)) {
+      requestToken_.registered = true;
+      added = webView_->AddWebResourceRequestedFilter(
+          widen(std::string(kLargePageAddress) + "*").c_str(), kAllResources);
+    }
+    if (FAILED(added)) return "large pages could not be served: " + hresultText(added);
+    for (WebResourceContext refused : kRefusedRequests) {
+      added = webView_->AddWebResourceRequestedFilter(L"*", refused);
+      if (FAILED(added)) {
+        return "the document's own requests could not be refused: " + hresultText(added);
+      }
+    }
 
     auto* failures = ComHandler<ICoreWebView2ProcessFailedEventHandler, kIidProcessFailed,
                                 ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs*>::
@@ -349,9 +409,59 @@ private:
           onEngineFailed(args);
           return S_OK;
         });
-    webView_->add_ProcessFailed(failures, &token);
+    added = webView_->add_ProcessFailed(failures, &failureToken_);
     failures->Release();
+    if (FAILED(added)) {
+      return "the web engine's failures could not be watched: " + hresultText(added);
+    }
+    failureToken_.registered = true;
+
+    // A popup would be a second engine window outside every rule of this one: none opens.
+    auto* newWindows =
+        ComHandler<ICoreWebView2NewWindowRequestedEventHandler, kIidNewWindowRequested,
+                   ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs*>::
+            make([](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
+              return args->put_Handled(TRUE);
+            });
+    added = webView_->add_NewWindowRequested(newWindows, &newWindowToken_);
+    newWindows->Release();
+    if (FAILED(added)) return "new windows could not be refused: " + hresultText(added);
+    newWindowToken_.registered = true;
+
+    auto* keys =
+        ComHandler<ICoreWebView2AcceleratorKeyPressedEventHandler, kIidAcceleratorKeyPressed,
+                   ICoreWebView2Controller*, ICoreWebView2AcceleratorKeyPressedEventArgs*>::
+            make([this](ICoreWebView2Controller*,
+                        ICoreWebView2AcceleratorKeyPressedEventArgs* args) {
+              onKey(args);
+              return S_OK;
+            });
+    added = controller_->add_AcceleratorKeyPressed(keys, &keyToken_);
+    keys->Release();
+    if (FAILED(added)) return "the window's keys could not be set up: " + hresultText(added);
+    keyToken_.registered = true;
     controller_->MoveFocus(kMoveFocusProgrammatic);
+    return std::nullopt;
+  }
+
+  // Gives the engine up while its parent window still stands, as the engine asks: the handlers
+  // registered are removed, and then the controller is closed.
+  void closeEngine() {
+    if (webView_) {
+      if (messageToken_.registered) webView_->remove_WebMessageReceived(messageToken_);
+      if (requestToken_.registered) webView_->remove_WebResourceRequested(requestToken_);
+      if (failureToken_.registered) webView_->remove_ProcessFailed(failureToken_);
+      if (newWindowToken_.registered) webView_->remove_NewWindowRequested(newWindowToken_);
+      messageToken_.registered = requestToken_.registered = failureToken_.registered = false;
+      newWindowToken_.registered = false;
+    }
+    if (controller_ && keyToken_.registered) {
+      controller_->remove_AcceleratorKeyPressed(keyToken_);
+      keyToken_.registered = false;
+    }
+    webView_.reset();
+    if (controller_) controller_->Close();
+    controller_.reset();
   }
 
   // What one of the engine's creations hands over: its outcome (E_PENDING while it runs) and the
@@ -453,6 +563,24 @@ private:
     }
   }
 
+  void onResourceRequested(ICoreWebView2WebResourceRequestedEventArgs* args) {
+    WebResourceContext context = kAllResources;
+    if (FAILED(args->get_ResourceContext(&context))) return;
+    if (std::find(std::begin(kRefusedRequests), std::end(kRefusedRequests), context) !=
+        std::end(kRefusedRequests)) {
+      ICoreWebView2WebResourceResponse* refusal = nullptr;
+      if (environment_ &&
+          SUCCEEDED(
+              environment_->CreateWebResourceResponse(nullptr, 403, L"Forbidden", L"", &refusal)) &&
+          refusal != nullptr) {
+        args->put_Response(refusal);
+        reinterpret_cast<IUnknown*>(refusal)->Release();
+      }
+      return;
+    }
+    serveLargePage(args);
+  }
+
   void serveLargePage(ICoreWebView2WebResourceRequestedEventArgs* args) {
     if (largePage_.empty() || !environment_) return;
     ICoreWebView2WebResourceRequest* request = nullptr;
@@ -477,18 +605,40 @@ private:
     content->Release();
   }
 
+  // Ctrl+W and Ctrl+Q close the window; every other key keeps the engine's own meaning.
+  void onKey(ICoreWebView2AcceleratorKeyPressedEventArgs* args) {
+    KeyEventKind kind = kKeyUp;
+    UINT key = 0;
+    if (FAILED(args->get_KeyEventKind(&kind)) || FAILED(args->get_VirtualKey(&key))) return;
+    bool control = GetKeyState(VK_CONTROL) < 0;
+    bool otherModifier = GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0;
+    if (kind != kKeyDown || !control || otherModifier || (key != 'W' && key != 'Q')) return;
+    args->put_Handled(TRUE);
+    if (window_ != nullptr && !closed_) PostMessageW(window_, WM_CLOSE, 0, 0);
+  }
+
   void onEngineFailed(ICoreWebView2ProcessFailedEventArgs* args) {
+    // Only the browser process and the page's own render process end the view; the engine
+    // reports a hung page itself, and restarts its other processes (frames, GPU, utilities)
+    // without help.
     ProcessFailedKind kind = kBrowserProcessExited;
-    args->get_ProcessFailedKind(&kind);
-    if (kind == kRenderProcessUnresponsive) return;
-    engineFailure_ = kind == kBrowserProcessExited ? "the web engine stopped"
-                                                   : "the web engine's page process stopped";
-    if (window_ != nullptr && !closed_) DestroyWindow(window_);
+    if (FAILED(args->get_ProcessFailedKind(&kind))) return;
+    if (kind == kBrowserProcessExited) {
+      failEngine("the web engine stopped");
+    } else if (kind == kRenderProcessExited) {
+      failEngine("the web engine's page process stopped");
+    }
   }
 
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_SIZE: fitEngine(); return 0;
+    case WM_SIZE:
+      // Minimised, the view is hidden rather than shrunk to nothing, so that the page never
+      // sees (and reports) a size of 0 x 0.
+      if (controller_) controller_->put_IsVisible(wParam == SIZE_MINIMIZED ? FALSE : TRUE);
+      if (wParam != SIZE_MINIMIZED) fitEngine();
+      return 0;
+    case WM_CLOSE: closeEngine(); break;
     case WM_MOVE:
       if (controller_) controller_->NotifyParentWindowPositionChanged();
       break;
@@ -499,15 +649,11 @@ private:
       }
       return 0;
     case WM_DPICHANGED: {
-      // The position stays; the client area keeps its size in the new DPI's pixels.
-      UINT newDpi = HIWORD(wParam);
-      RECT client{};
-      GetClientRect(window_, &client);
-      UINT oldDpi = dpi_;
-      auto rescale = [&](LONG side) { return pixelsAtDpi(side, oldDpi, newDpi); };
-      dpi_ = newDpi;
-      resizeClient(rescale(client.right - client.left), rescale(client.bottom - client.top),
-                   newDpi);
+      // The system's suggested place and size keep the window where it was, at the new scale.
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
     case WM_ACTIVATE:
@@ -546,7 +692,6 @@ private:
       auto* creation = reinterpret_cast<CREATESTRUCTW*>(lParam);
       auto* self = static_cast<WebViewWindow*>(creation->lpCreateParams);
       self->window_ = window;
-      self->dpi_ = GetDpiForWindow(window);
       SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<WebViewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -557,7 +702,6 @@ private:
   static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 
   HWND window_ = nullptr;
-  UINT dpi_ = 0;
   HMODULE loader_ = nullptr;
   bool comInitialised_ = false;
   bool closed_ = false;
@@ -565,6 +709,15 @@ private:
   ComRef<ICoreWebView2Environment> environment_;
   ComRef<ICoreWebView2Controller> controller_;
   ComRef<ICoreWebView2> webView_;
+  // The event registrations to remove before the controller closes.
+  struct Registration : EventRegistrationToken {
+    bool registered = false;
+  };
+  Registration messageToken_{};
+  Registration requestToken_{};
+  Registration failureToken_{};
+  Registration newWindowToken_{};
+  Registration keyToken_{};
   std::map<std::string, PageFunction> bindings_;
   const std::string callSecret_ = makeBridgeSecret();
   // The reply function's name carries a secret of its own, so that learning it tells a document
