@@ -116,6 +116,24 @@ PYGMENTS_STAND_INS = {
     "systemd": "ini",
 }
 
+# How many lines one string, regular expression or comment may span before
+# the agreement script lists it as a likely runaway state: a few hundred for
+# strings and comments (documentation blocks, embedded templates), one line
+# for a regular expression, except where the language gives regular
+# expressions a free-spacing form that spans lines.
+SPAN_LIMITS = {"string": 300, "comment": 300, "regex": 1}
+SPAN_LIMIT_OVERRIDES = {
+    "ruby": {"regex": 60},
+    "perl": {"regex": 60},
+    "crystal": {"regex": 60},
+    "coffeescript": {"regex": 60},
+    "json": {"string": 1},
+}
+
+
+def span_limit(language, kind):
+    return SPAN_LIMIT_OVERRIDES.get(language, {}).get(kind, SPAN_LIMITS[kind])
+
 
 def fence_words(language):
     """All fence words of the language named by its first word."""

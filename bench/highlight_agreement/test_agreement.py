@@ -36,6 +36,22 @@ class ClassMapTest(unittest.TestCase):
                                ("nx", "nx"), ("n", ""), ("s2", "s2"), ("", ""), ("zz", "")]:
             self.assertEqual(self.map.shown_for_class(written), shown, written)
 
+    def test_families_are_the_top_of_the_tree_with_strings_and_numbers_apart(self):
+        for name, family in [("LiteralStringDouble", "string"), ("LiteralStringRegex", "string"),
+                             ("LiteralNumberHex", "number"), ("Literal", "literal"),
+                             ("LiteralDate", "literal"), ("KeywordType", "keyword"),
+                             ("NameBuiltinPseudo", "name"), ("CommentPreprocFile", "comment"),
+                             ("GenericPrompt", "generic"), ("Text", "text"),
+                             ("Whitespace", "text"), ("", "text")]:
+            self.assertEqual(classes.family_of_type(name), family, name)
+        families = classes.FamilyMap(self.map)
+        for written, family in [("s2", "string"), ("nb", "name"), ("kt", "keyword"), ("", "text"),
+                                ("zz", "text")]:
+            self.assertEqual(families.shown_for_class(written), family, written)
+        for path, family in [(("Literal", "String", "Double"), "string"), (("Name", "Tag"), "name"),
+                             (("Literal", "Number", "Integer"), "number"), (("Text",), "text")]:
+            self.assertEqual(families.shown_for_path(path), family, path)
+
     def test_token_paths_map_like_their_classes(self):
         for path, shown in [(("Name", "Builtin", "Pseudo"), "bp"),
                             (("Name", "Function", "Magic"), "nf"),
@@ -159,6 +175,21 @@ class NorlaRenderTest(unittest.TestCase):
                                                text, self.map)
         self.assertFalse(marked)
         self.assertEqual(set(ours), {""})
+
+    @unittest.skipUnless(os.access(agreement.NORLA_HIGHLIGHT, os.X_OK),
+                         "norla-highlight is not built")
+    def test_spans_join_one_kind_and_long_ones_are_listed(self):
+        comment = "".join("# line %d\n" % n for n in range(3))
+        block = '"""\n' + "".join("line %d\n" % n for n in range(400)) + '"""\n'
+        text = comment + "x = 1 / 2\n" + block + "y = 'a'\n"
+        spans = agreement.norla_spans(agreement.NORLA_HIGHLIGHT, "python", text)
+        self.assertEqual(sum(span.end - span.start for span in spans), len(text.encode()))
+        longest = max(spans, key=lambda span: span.lines)
+        self.assertEqual((longest.kind, longest.lines, longest.first_line), ("string", 402, 5))
+        row = agreement.Row("python", None)
+        agreement.check_spans(row, "a.py", spans)
+        self.assertEqual(row.longest[0], longest)
+        self.assertEqual([(span.lines, limit) for span, _, limit in row.too_long], [(402, 300)])
 
     def test_census_covers_every_fence_word(self):
         census = agreement.fence_word_census(agreement.NORLA_RENDER)

@@ -42,6 +42,7 @@ std::vector<State> states() {
   d.memberType = NameAttribute;
   d.doubleStringType = LiteralString;
   d.tripleQuotedStrings = true;
+  d.rawTripleStrings = true;
   d.interpolation = "$";
   d.numbers = {.separator = "_", .prefixedSuffix = "[uU]?[lL]?", .longSuffix = "[uU]?L|[uU]"};
   d.leading = {rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)[fF])",
