@@ -220,12 +220,18 @@ class Tally:
     def __init__(self):
         self.chars = 0
         self.agreeing = 0
+        self.left_out = 0
         self.pairs = collections.Counter()
         self.examples = {}
 
-    def add(self, text, ours, theirs):
+    def add(self, text, ours, theirs, faults=None):
+        """Counts the text's non-blank characters but those the oracle's
+        known faults cover (faults: a flag per character)."""
         for i, char in enumerate(text):
             if char.isspace():
+                continue
+            if faults and faults[i]:
+                self.left_out += 1
                 continue
             self.chars += 1
             if ours[i] == theirs[i]:
@@ -264,7 +270,7 @@ class Row:
 
     def __init__(self, language, stand_in):
         self.language, self.stand_in = language, stand_in
-        self.labels, self.chars, self.highlighted = [], 0, False
+        self.labels, self.chars, self.left_out, self.highlighted = [], 0, 0, False
         self.share = self.family = None
         self.longest = None  # (Span, file label)
         self.too_long = []  # (Span, file label, limit)
@@ -299,18 +305,20 @@ def measure(entries, norla, norla_highlight, class_map, dump):
                 tally.chars += sum(1 for char in text if not char.isspace())
                 continue
             theirs = pygments_pieces(lexer, text)
+            faults = languages.oracle_fault_mask(language, text)
             file_tally, file_families = Tally(), Tally()
             file_tally.add(text, per_char(pieces, class_map.shown_for_class),
-                           per_char(theirs, class_map.shown_for_path))
+                           per_char(theirs, class_map.shown_for_path), faults)
             file_families.add(text, per_char(pieces, family_map.shown_for_class),
-                              per_char(theirs, family_map.shown_for_path))
+                              per_char(theirs, family_map.shown_for_path), faults)
             for whole, part in ((tally, file_tally), (family_tally, file_families)):
                 whole.chars += part.chars
                 whole.agreeing += part.agreeing
+                whole.left_out += part.left_out
             if dump:
                 print_dump(language, entry, file_tally, dump)
                 print_dump(language, entry, file_families, dump, "family")
-        row.chars = tally.chars
+        row.chars, row.left_out = tally.chars, tally.left_out
         if lexer is not None and tally.chars:
             row.share, row.family = tally.share(), family_tally.share()
         rows.append(row)
@@ -337,8 +345,8 @@ def print_dump(language, entry, tally, top, what="classes"):
 
 
 def print_table(rows):
-    print("%-13s %-36s %8s  %-5s  %-6s  %-22s" % ("language", "files", "chars", "class", "family",
-                                                  "longest token (lines)"))
+    print("%-13s %-36s %8s %6s  %-5s  %-6s  %-22s" % (
+        "language", "files", "chars", "faults", "class", "family", "longest token (lines)"))
     for row in rows:
         files = ", ".join(row.labels)
         if len(files) > 36:
@@ -353,11 +361,12 @@ def print_table(rows):
             notes += "  (plain)"
         if row.stand_in:
             notes += "  (oracle: %s)" % row.stand_in
-        print("%-13s %-36s %8d  %s  %-22s%s" % (row.language, files, row.chars, value, longest,
-                                                 notes))
+        print("%-13s %-36s %8d %6d  %s  %-22s%s" % (row.language, files, row.chars, row.left_out,
+                                                     value, longest, notes))
     measured = [row for row in rows if row.share is not None]
     lit = [row for row in measured if row.highlighted]
-    print("class: the same class shown; family: the same token family;")
+    print("class: the same class shown; family: the same token family; faults: characters")
+    print("left out of both as the oracle's known faults (languages.ORACLE_FAULTS);")
     print("(plain): norla leaves the block plain; no oracle: Pygments has no lexer for it;")
     print("(oracle: X): Pygments has no lexer for the word, so its X lexer stands in")
     print()

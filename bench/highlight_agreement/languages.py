@@ -1,6 +1,8 @@
 """The languages measured: each one's fence words, the first being the one the
 table uses and the one written in the Markdown fence."""
 
+import re
+
 # The hundred languages people most often put in fenced blocks, most common
 # first. Every word of a group should find the same lexer.
 LANGUAGES = [
@@ -129,6 +131,26 @@ SPAN_LIMIT_OVERRIDES = {
     "coffeescript": {"regex": 60},
     "json": {"string": 1},
 }
+
+# The oracle's known faults: text it reads wrongly for a reason its own lexer
+# states (a form of the language it does not know), left out of both shares;
+# each lexer's header comment names the same. Per language, (pattern, why);
+# every character a match covers (re.MULTILINE) is left out.
+ORACLE_FAULTS = {
+    "vim": [
+        (r"(?<![\w:#&])[gslabwtv]:[A-Za-z_][\w#]*",
+         "a scoped variable (s:name, b:name) is read as a command named by its scope letter"),
+    ],
+}
+
+
+def oracle_fault_mask(language, text):
+    """Per character of the text, whether a known fault of the oracle covers it."""
+    mask = [False] * len(text)
+    for pattern, _ in ORACLE_FAULTS.get(language, []):
+        for match in re.finditer(pattern, text, re.MULTILINE):
+            mask[match.start():match.end()] = [True] * (match.end() - match.start())
+    return mask
 
 
 def span_limit(language, kind):

@@ -141,6 +141,16 @@ class CorpusTest(unittest.TestCase):
             entry = corpus.Entry("x", "deb", "pkg", path, None)
             self.assertEqual(corpus.read_text(entry, self.cache), text)
 
+    def test_oracle_faults_leave_out_what_their_patterns_cover(self):
+        text = 'let s:x = b:y . z\n" s:q in a comment\n'
+        mask = agreement.languages.oracle_fault_mask("vim", text)
+        covered = "".join(char for char, flag in zip(text, mask) if flag)
+        self.assertEqual(covered, "s:xb:ys:q")
+        self.assertFalse(any(agreement.languages.oracle_fault_mask("python", text)))
+        tally = agreement.Tally()
+        tally.add("ab c", ["k", "k", " ", "s"], ["k", "n", " ", "s"], [False, True, False, False])
+        self.assertEqual((tally.chars, tally.agreeing, tally.left_out), (2, 2, 1))
+
     def test_manifest_lines_and_their_faults(self):
         good = "# comment\n\ngo\tdeb\tgolang-x\tusr/a.go\nc\tnpm\t@s/p@1\tsrc/a.c\t3-9\n"
         faults = ["go\tapt\tp\tpath\n", "go\tdeb\tp\n", "go\tdeb\tp\tpath\t9-3\n"]
