@@ -141,6 +141,16 @@ ORACLE_FAULTS = {
         (r"(?<![\w:#&])[gslabwtv]:[A-Za-z_][\w#]*",
          "a scoped variable (s:name, b:name) is read as a command named by its scope letter"),
     ],
+    "makefile": [
+        (r"(?<=\$[({])[^(){}$:\s,]+(?=[)}])", "the name in a reference $(NAME) is read as plain text"),
+        (r"^[ \t]*(?:ifeq|ifneq|ifdef|ifndef|else|endif)\b[^\n]*",
+         "a conditional's line is read as one preprocessor line"),
+    ],
+    "solidity": [
+        (r"\b(?:view|pure|virtual|override|payable|external|memory|storage|calldata)\b",
+         "state mutability, override and data location keywords are read as names"),
+        (r"\b(?:unchecked|abstract)\b", "the keywords of later releases are read as names"),
+    ],
 }
 
 
