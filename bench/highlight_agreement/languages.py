@@ -146,6 +146,9 @@ ORACLE_FAULTS = {
         (r"^[ \t]*(?:ifeq|ifneq|ifdef|ifndef|else|endif)\b[^\n]*",
          "a conditional's line is read as one preprocessor line"),
     ],
+    "http": [
+        (r"^\.\.\.\n[\s\S]*", "after headers elided as \"...\" the body is read as plain text"),
+    ],
     "solidity": [
         (r"\b(?:view|pure|virtual|override|payable|external|memory|storage|calldata)\b",
          "state mutability, override and data location keywords are read as names"),

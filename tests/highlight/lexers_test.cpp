@@ -518,5 +518,38 @@ TEST(Lexers, PathologicalInputsStayLinear) {
   }
 }
 
+// An HTTP message's body is lexed as its Content-Type says, with or without
+// the blank line that documentation leaves out after "..." headers.
+TEST(Lexers, HttpBodyFollowsItsContentType) {
+  struct Case {
+    std::string_view message;
+    std::string_view bodyStart; // the body's first token text
+    TokenType type;             // and its type
+  };
+  const Case cases[] = {
+      {"POST /a HTTP/1.1\nContent-Type: application/x-www-form-urlencoded\n\nuser=a&b=c\n", "user",
+       TokenType::NameAttribute},
+      {"HTTP/1.1 200 OK\ncontent-type: application/vnd.api+json\n\n\"a\"\n", "\"a\"",
+       TokenType::LiteralStringDouble},
+      {"HTTP/1.1 200 OK\nContent-Type: text/html; charset=utf-8\n\n<p>x</p>\n", "p",
+       TokenType::NameTag},
+      {"HTTP/1.1 200 OK\nContent-Type: text/plain\n\n{\"a\": 1}\n", "{", TokenType::Punctuation},
+      {"HTTP/1.1 200 OK\nContent-Type: text/plain\n\nuser=a\n", "\n\nuser=a\n",
+       TokenType::Text}, // joined with the line breaks before it
+      {"HTTP/1.1 200 OK\n...\n[\n  {\"a\": 1}\n]\n", "\"a\"", TokenType::NameTag},
+  };
+  const Lexer* lexer = lexerByName("HTTP");
+  ASSERT_NE(lexer, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.message));
+    auto list = lexer->tokenise(c.message);
+    ASSERT_TRUE(list);
+    auto found = std::find_if(list->tokens.begin(), list->tokens.end(),
+                              [&](const Token& token) { return token.text == c.bodyStart; });
+    ASSERT_NE(found, list->tokens.end());
+    EXPECT_EQ(tokenTypeName(found->type), tokenTypeName(c.type));
+  }
+}
+
 } // namespace
 } // namespace norla::highlight
