@@ -149,6 +149,25 @@ ORACLE_FAULTS = {
     "http": [
         (r"^\.\.\.\n[\s\S]*", "after headers elided as \"...\" the body is read as plain text"),
     ],
+    "scss": [
+        (r"^[ \t]+(?:[^\s{}]|#\{)(?:[^\n{}]|#\{[^}\n]*\})*;[ \t]*(?://[^\n]*)?$",
+         "inside a rule's braces every declaration is read as a nested selector "
+         "(property a tag, value a pseudo-class and tags, $ an error)"),
+        (r"(?<![:\w])//[^\n]*", "a // comment inside a rule's braces is read as two operators"),
+        (r"!(?:default|global)\b", "the !default and !global flags are read as variables, where "
+         "the same reader's CSS shows !important as a preprocessor word"),
+    ],
+    "less": [
+        (r"&:extend\([^)\n]*\);?", "the :extend pseudo-class is read as errors, a character each"),
+        (r"^[ \t]*&[^{\n]*\{?|(?<=[ ,])&(?=[ \t]*[,{\n])", "a selector with the parent & is read as errors"),
+        (r"#[0-9a-fA-F]{3,8}(?![\w-])", "a hex colour is read as a name, where the same reader's "
+         "CSS shows it as a number"),
+        (r"^[ \t]+@media\b[^{\n]*", "a nested @media is read as errors"),
+        (r"(?<=[(,:])@(?=[\w-])|(?<=[(,:] )@(?=[\w-])",
+         "a variable's @ in a value is read as an operator before a name"),
+        (r"^[ \t]*-(?:webkit|moz|ms|o)-[\w-]+(?=\s*:)",
+         "a vendor-prefixed property name is read as a prefix keyword and a name"),
+    ],
     "solidity": [
         (r"\b(?:view|pure|virtual|override|payable|external|memory|storage|calldata)\b",
          "state mutability, override and data location keywords are read as names"),
