@@ -135,7 +135,8 @@ SPAN_LIMIT_OVERRIDES = {
 # The oracle's known faults: text it reads wrongly for a reason its own lexer
 # states (a form of the language it does not know), left out of both shares;
 # each lexer's header comment names the same. Per language, (pattern, why);
-# every character a match covers (re.MULTILINE) is left out.
+# every character a match covers (re.MULTILINE), or its group named "fault"
+# when it has one, is left out.
 ORACLE_FAULTS = {
     "vim": [
         (r"(?<![\w:#&])[gslabwtv]:[A-Za-z_][\w#]*",
@@ -168,6 +169,17 @@ ORACLE_FAULTS = {
         (r"^[ \t]*-(?:webkit|moz|ms|o)-[\w-]+(?=\s*:)",
          "a vendor-prefixed property name is read as a prefix keyword and a name"),
     ],
+    "yaml": [
+        (r"^([ \t]*)[^\n#]*[|>][-+0-9]*[ \t]*(?:#[^\n]*)?\n(?P<fault>(?:\1[ \t]+[^\n]*\n|[ \t]*\n)*)",
+         "a block scalar's lines are read as constant names"),
+        (r"(?<=[\[,])[ \t]*[^\s\[\]{},:#\"'][^\n\[\]{},]*?(?=[ \t]*[,\]])",
+         "a plain scalar in a flow sequence is read as a variable"),
+        (r"(?<=: )(?:[-+]?(?:\d[\d_]*(?:\.\d*)?(?:[eE][-+]?\d+)?|0x[0-9a-fA-F]+|0o[0-7]+|\.inf|\.nan)"
+         r"|true|false|True|False|null|Null|~|\d{4}-\d\d-\d\d(?:[Tt ][\d:.]+(?:Z|[-+]\d\d(?::?\d\d)?)?)?)"
+         r"(?=[ \t]*(?:#|$))",
+         "a plain scalar is not typed by the core schema (numbers, booleans, null, dates)"),
+        (r"^(?:---|\.\.\.)(?=[ \t]|$)", "a document's --- and ... markers are read as names"),
+    ],
     "solidity": [
         (r"\b(?:view|pure|virtual|override|payable|external|memory|storage|calldata)\b",
          "state mutability, override and data location keywords are read as names"),
@@ -181,7 +193,10 @@ def oracle_fault_mask(language, text):
     mask = [False] * len(text)
     for pattern, _ in ORACLE_FAULTS.get(language, []):
         for match in re.finditer(pattern, text, re.MULTILINE):
-            mask[match.start():match.end()] = [True] * (match.end() - match.start())
+            group = "fault" if "fault" in match.re.groupindex else 0
+            start, end = match.span(group)
+            if start >= 0:
+                mask[start:end] = [True] * (end - start)
     return mask
 
 

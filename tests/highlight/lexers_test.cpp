@@ -551,5 +551,30 @@ TEST(Lexers, HttpBodyFollowsItsContentType) {
   }
 }
 
+// A shell session's prompt, in its common forms, is a prompt and the line
+// after it output; a line with no prompt is output.
+TEST(Lexers, ShellSessionPromptsInTheirCommonForms) {
+  const std::string_view prompts[] = {
+      "$ ",           "# ",       "% ", "(venv) $ ", "sh-3.1$ ", "bash-5.2# ", "user@host:~$ ",
+      "[root@h ~]# ", "PS C:\\> "};
+  const Lexer* lexer = lexerByName("Bash Session");
+  ASSERT_NE(lexer, nullptr);
+  for (std::string_view prompt : prompts) {
+    std::string text = std::string(prompt) + "ls -l\ntotal 0\n";
+    SCOPED_TRACE(text);
+    auto list = lexer->tokenise(text);
+    ASSERT_TRUE(list);
+    ASSERT_FALSE(list->tokens.empty());
+    EXPECT_EQ(list->tokens.front().type, TokenType::GenericPrompt);
+    EXPECT_EQ(list->tokens.front().text, prompt);
+    EXPECT_EQ(list->tokens.back().type, TokenType::GenericOutput);
+    EXPECT_EQ(list->tokens.back().text, "total 0\n");
+  }
+  auto plain = lexer->tokenise("total 0\n100% done\n");
+  ASSERT_TRUE(plain);
+  ASSERT_EQ(plain->tokens.size(), 1u);
+  EXPECT_EQ(plain->tokens.front().type, TokenType::GenericOutput);
+}
+
 } // namespace
 } // namespace norla::highlight
