@@ -13,7 +13,9 @@
 // as functions where defined and called (a mixin's use as a decorator), and
 // only the functions CSS and the preprocessors build in are built-ins. A
 // variable's ':' assigns, an operator; its !default and !global flags are
-// shown as CSS's !important is.
+// shown as CSS's !important is. Inside a rule's braces a declaration is a
+// property and its value, not a nested selector; a Less :extend, a selector
+// with the parent '&' and a nested @media are what they are, not errors.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
