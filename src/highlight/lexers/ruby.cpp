@@ -19,7 +19,7 @@ using enum TokenType;
 // only when its line holds the closing '/', for a division misread as an
 // opener would otherwise run on to whatever '/' comes next, lines later.
 #define REGEX_START                                                                                \
-  R"((?:(?<![\w)\]}"'` /])/|(?<= )/(?![ =]))(?!/)(?=(?:[^/\\\n]++|\\.)*+/))"
+  R"((?:(?<![\w)\]}"'` /])/|(?<= )(?<![)\]}] )/(?![ =]))(?!/)(?=(?:[^/\\\n]++|\\.)*+/))"
 
 // One backslash escape in a double-quoted string.
 constexpr std::string_view kEscape =
