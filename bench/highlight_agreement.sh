@@ -11,7 +11,8 @@
 # packages into bench/out/agreement-corpus/.
 #   bench/highlight_agreement.sh [LANGUAGE...] [--dump N]
 # LANGUAGE is a first fence word (go, css, ...); --dump N lists, per file, the
-# N most frequent disagreeing class pairs (norla -> Pygments) with an example.
+# N most frequent disagreeing class and family pairs (norla -> Pygments) with
+# an example, and the file's longest token.
 # NORLA_BUILD_DIR picks the build folder (default build/); PYTHON the
 # interpreter whose Pygments is the oracle (default Debian's /usr/bin/python3).
 set -euo pipefail

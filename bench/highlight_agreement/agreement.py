@@ -299,8 +299,11 @@ def measure(entries, norla, norla_highlight, class_map, dump):
                 continue
             marked, pieces = norla_pieces(norla, language, text)
             row.highlighted = row.highlighted or marked
+            file_longest = None
             if marked and norla_highlight:
-                check_spans(row, entry.label(), norla_spans(norla_highlight, language, text))
+                spans = norla_spans(norla_highlight, language, text)
+                check_spans(row, entry.label(), spans)
+                file_longest = max(spans, key=lambda span: span.lines, default=None)
             if lexer is None:
                 tally.chars += sum(1 for char in text if not char.isspace())
                 continue
@@ -318,6 +321,9 @@ def measure(entries, norla, norla_highlight, class_map, dump):
             if dump:
                 print_dump(language, entry, file_tally, dump)
                 print_dump(language, entry, file_families, dump, "family")
+                if file_longest is not None:
+                    print("  longest token: %s of %d lines from line %d" % (
+                        file_longest.type_name, file_longest.lines, file_longest.first_line))
         row.chars, row.left_out = tally.chars, tally.left_out
         if lexer is not None and tally.chars:
             row.share, row.family = tally.share(), family_tally.share()
@@ -394,8 +400,9 @@ def main():
     parser.add_argument("languages", nargs="*", metavar="LANGUAGE",
                         help="first fence words to measure (default: all in the manifest)")
     parser.add_argument("--dump", type=int, metavar="N", default=0,
-                        help="per file, the N most frequent disagreeing class pairs "
-                             "(norla -> Pygments) with an example")
+                        help="per file, the N most frequent disagreeing class and family "
+                             "pairs (norla -> Pygments) with an example, and the file's "
+                             "longest token")
     parser.add_argument("--norla", default=NORLA_RENDER, help="the norla-render program")
     parser.add_argument("--norla-highlight", default=NORLA_HIGHLIGHT,
                         help="the norla-highlight program (tokens for the longest-token check)")
