@@ -1,6 +1,7 @@
 // norla-highlight: highlights one source file with the viewer's highlighter and
-// writes the block markup to standard output, for highlight_compare.sh; also
-// writes the benchmark's source samples.
+// writes the block markup to standard output, for highlight_compare.sh; or its
+// tokens, for the agreement script's longest-token check; also writes the
+// benchmark's source samples.
 #include "highlight/block_format.h"
 #include "highlight/formatter.h"
 #include "highlight/lexer.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -20,10 +22,12 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: norla-highlight LANGUAGE FILE\n"
+    "       norla-highlight --tokens LANGUAGE FILE\n"
     "       norla-highlight --sample LANGUAGE\n"
     "Highlights FILE as LANGUAGE (a fence's language word) and writes the markup\n"
-    "to standard output. With --sample, writes the benchmark's source sample for\n"
-    "LANGUAGE (javascript, python, bash, json or c) instead.\n";
+    "to standard output. With --tokens, writes a line per token instead: its type's\n"
+    "name, a tab and its length in bytes. With --sample, writes the benchmark's\n"
+    "source sample for LANGUAGE (javascript, python, bash, json or c) instead.\n";
 
 bool writeAll(std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
@@ -51,15 +55,31 @@ int writeSample(std::string_view language) {
   return writeAll(*sample) ? 0 : 1;
 }
 
+std::string describeTokens(std::span<const norla::highlight::Token> tokens) {
+  std::string out;
+  for (const norla::highlight::Token& token : tokens) {
+    out += norla::highlight::tokenTypeName(token.type);
+    out += '\t';
+    out += std::to_string(token.text.size());
+    out += '\n';
+  }
+  return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+  const bool tokensOnly = argc == 4 && std::string_view(argv[1]) == "--tokens";
+  if (tokensOnly) {
+    ++argv;
+    --argc;
+  }
   if (argc != 3) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
     return 2;
   }
   const std::string_view first = argv[1];
-  if (first == "--sample") return writeSample(argv[2]);
+  if (first == "--sample" && !tokensOnly) return writeSample(argv[2]);
 
   const norla::highlight::Lexer* lexer = norla::highlight::lookupLexer(first);
   if (lexer == nullptr) {
@@ -77,6 +97,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "norla-highlight: the %s lexer's rules cannot be prepared\n", argv[1]);
     return 1;
   }
+  if (tokensOnly) return writeAll(describeTokens(tokens->tokens)) ? 0 : 1;
   std::string markup;
   // The markup runs to several times the source; reserving beyond it costs
   // nothing until touched and spares copying megabytes on growth.

@@ -1,7 +1,16 @@
 #!/usr/bin/env python3
 """Prints, per language, how much of the gathered real code norla highlights
 in the same class as Pygments: the share of non-blank characters whose class,
-mapped up to the nearest class the stylesheet colours, is the same in both.
+mapped up to the nearest class the stylesheet colours, is the same in both;
+and the share whose token family (keyword, name, string, number, comment,
+operator, punctuation, ...) is the same, which subtype changes between
+Pygments releases leave alone.
+
+It also reads norla's own tokens of each file (norla-highlight --tokens) for
+runaway states: the longest string, regular expression or comment (adjacent
+tokens of one kind counted as one) or other token, in lines, per language,
+and every string, regular expression or comment longer than the language
+allows (languages.SPAN_LIMITS) listed below the table.
 
 norla highlights each file as one fenced block of a Markdown document written
 with the language's first fence word (a word it does not know leaves the block
@@ -17,6 +26,7 @@ import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 
 import classes
 import corpus
@@ -27,6 +37,7 @@ from pygments.lexers import get_lexer_by_name
 from pygments.util import ClassNotFound
 
 NORLA_RENDER = os.path.join(corpus.ROOT, "build", "tools", "norla-render")
+NORLA_HIGHLIGHT = os.path.join(corpus.ROOT, "build", "bench", "norla-highlight")
 GOAL = 0.85
 LAYOUT_CLASSES = {"line", "cl", "ln", "lnt", "hl", "lntd", "lntable"}
 
@@ -87,7 +98,8 @@ def per_char(pieces, shown):
     return result
 
 
-def norla_classes(norla, word, text, class_map):
+def norla_pieces(norla, word, text):
+    """Whether norla highlighted the block, and its (text, class) pieces."""
     rendered = subprocess.run([norla, "--fragment"], input=markdown_for(word, text).encode(),
                               capture_output=True, check=True)
     parser = CodeBlockClasses()
@@ -98,7 +110,60 @@ def norla_classes(norla, word, text, class_map):
         at = next((i for i, (a, b) in enumerate(zip(got, text)) if a != b), min(len(got), len(text)))
         raise ValueError("norla's block text differs from the file at character %d: %r vs %r"
                          % (at, got[at:at + 20], text[at:at + 20]))
-    return parser.highlighted, per_char(parser.pieces, class_map.shown_for_class)
+    return parser.highlighted, parser.pieces
+
+
+def norla_classes(norla, word, text, class_map):
+    """Whether norla highlighted the block, and the shown class per character."""
+    highlighted, pieces = norla_pieces(norla, word, text)
+    return highlighted, per_char(pieces, class_map.shown_for_class)
+
+
+def span_kind(type_name):
+    """regex, string or comment for the types whose state can run away."""
+    if type_name == "LiteralStringRegex":
+        return "regex"
+    if type_name.startswith("LiteralString"):
+        return "string"
+    if type_name.startswith("Comment"):
+        return "comment"
+    return None
+
+
+class Span:
+    """One token, or adjacent tokens of one kind, of norla's tokens of a file."""
+
+    def __init__(self, type_name, kind, start, end, text):
+        self.type_name, self.kind, self.start, self.end = type_name, kind, start, end
+        self.first_line = text.count("\n", 0, start) + 1
+        # A final line break ends the last line the span is on, not a new one.
+        self.lines = text.count("\n", start, max(start, end - 1)) + 1
+
+
+def norla_spans(norla_highlight, word, text):
+    """norla's tokens of the text as spans, adjacent strings, regular
+    expressions and comments of one kind joined."""
+    with tempfile.NamedTemporaryFile("wb", suffix=".txt") as source:
+        data = text.encode("utf-8")
+        source.write(data)
+        source.flush()
+        listed = subprocess.run([norla_highlight, "--tokens", word, source.name],
+                                capture_output=True, check=True).stdout.decode("utf-8")
+    spans, at = [], 0
+    for line in listed.splitlines():
+        type_name, length = line.split("\t")
+        end = at + int(length)
+        kind = span_kind(type_name)
+        if spans and kind is not None and spans[-1][1] == kind:
+            spans[-1][3] = end
+        else:
+            spans.append([type_name, kind, at, end])
+        at = end
+    if at != len(data):
+        raise ValueError("norla's tokens do not add up to the file")
+    # Lengths are in bytes: measure on the bytes, counting line breaks alike.
+    as_text = data.decode("latin-1")
+    return [Span(t, k, s, e, as_text) for t, k, s, e in spans]
 
 
 def fence_word_census(norla):
@@ -140,12 +205,12 @@ def pygments_lexer(language):
     return None, None
 
 
-def pygments_classes(lexer, text, class_map):
+def pygments_pieces(lexer, text):
+    """Pygments' (text, token type path) pieces of the text."""
     pieces = [(value, tuple(ttype)) for ttype, value in lexer.get_tokens(text)]
-    got = "".join(piece for piece, _ in pieces)
-    if got != text:
+    if "".join(piece for piece, _ in pieces) != text:
         raise ValueError("Pygments' tokens do not add up to the file")
-    return per_char(pieces, class_map.shown_for_path)
+    return pieces
 
 
 class Tally:
@@ -155,12 +220,18 @@ class Tally:
     def __init__(self):
         self.chars = 0
         self.agreeing = 0
+        self.left_out = 0
         self.pairs = collections.Counter()
         self.examples = {}
 
-    def add(self, text, ours, theirs):
+    def add(self, text, ours, theirs, faults=None):
+        """Counts the text's non-blank characters but those the oracle's
+        known faults cover (faults: a flag per character)."""
         for i, char in enumerate(text):
             if char.isspace():
+                continue
+            if faults and faults[i]:
+                self.left_out += 1
                 continue
             self.chars += 1
             if ours[i] == theirs[i]:
@@ -194,10 +265,20 @@ def show(cls):
     return cls or "plain"
 
 
-def measure(entries, norla, class_map, dump):
-    """Rows of (language, labels, chars, share or None, highlighted, the
-    oracle's stand-in or None), in the order of the language list, for the
-    languages that have entries."""
+class Row:
+    """One language's line of the table."""
+
+    def __init__(self, language, stand_in):
+        self.language, self.stand_in = language, stand_in
+        self.labels, self.chars, self.left_out, self.highlighted = [], 0, 0, False
+        self.share = self.family = None
+        self.longest = None  # (Span, file label)
+        self.too_long = []  # (Span, file label, limit)
+
+
+def measure(entries, norla, norla_highlight, class_map, dump):
+    """A Row per language that has entries, in the order of the language list."""
+    family_map = classes.FamilyMap(class_map)
     by_language = collections.OrderedDict()
     for entry in entries:
         by_language.setdefault(entry.language, []).append(entry)
@@ -207,63 +288,109 @@ def measure(entries, norla, class_map, dump):
         if language not in by_language:
             continue
         lexer, stand_in = pygments_lexer(language)
-        tally, highlighted, labels = Tally(), False, []
+        row = Row(language, stand_in)
+        tally, family_tally = Tally(), Tally()
         for entry in by_language[language]:
-            labels.append(entry.label())
+            row.labels.append(entry.label())
             try:
                 text = corpus.read_text(entry)
             except OSError as error:
                 print("agreement: %s: %s (run fetch first)" % (entry.label(), error), file=sys.stderr)
                 continue
-            marked, ours = norla_classes(norla, language, text, class_map)
-            highlighted = highlighted or marked
+            marked, pieces = norla_pieces(norla, language, text)
+            row.highlighted = row.highlighted or marked
+            file_longest = None
+            if marked and norla_highlight:
+                spans = norla_spans(norla_highlight, language, text)
+                check_spans(row, entry.label(), spans)
+                file_longest = max(spans, key=lambda span: span.lines, default=None)
             if lexer is None:
                 tally.chars += sum(1 for char in text if not char.isspace())
                 continue
-            file_tally = Tally()
-            file_tally.add(text, ours, pygments_classes(lexer, text, class_map))
-            tally.chars += file_tally.chars
-            tally.agreeing += file_tally.agreeing
+            theirs = pygments_pieces(lexer, text)
+            faults = languages.oracle_fault_mask(language, text)
+            file_tally, file_families = Tally(), Tally()
+            file_tally.add(text, per_char(pieces, class_map.shown_for_class),
+                           per_char(theirs, class_map.shown_for_path), faults)
+            file_families.add(text, per_char(pieces, family_map.shown_for_class),
+                              per_char(theirs, family_map.shown_for_path), faults)
+            for whole, part in ((tally, file_tally), (family_tally, file_families)):
+                whole.chars += part.chars
+                whole.agreeing += part.agreeing
+                whole.left_out += part.left_out
             if dump:
                 print_dump(language, entry, file_tally, dump)
-        share = tally.share() if lexer is not None and tally.chars else None
-        rows.append((language, labels, tally.chars, share, highlighted, stand_in))
+                print_dump(language, entry, file_families, dump, "family")
+                if file_longest is not None:
+                    print("  longest token: %s of %d lines from line %d" % (
+                        file_longest.type_name, file_longest.lines, file_longest.first_line))
+        row.chars, row.left_out = tally.chars, tally.left_out
+        if lexer is not None and tally.chars:
+            row.share, row.family = tally.share(), family_tally.share()
+        rows.append(row)
     return rows
 
 
-def print_dump(language, entry, tally, top):
-    print("== %s  %s %s %s  agreement %.3f of %d" % (language, entry.kind, entry.package,
-                                                    entry.label(), tally.share(), tally.chars))
+def check_spans(row, label, spans):
+    """Keeps the row's longest span and lists the spans over their limit."""
+    for span in spans:
+        if row.longest is None or span.lines > row.longest[0].lines:
+            row.longest = (span, label)
+        if span.kind is not None:
+            limit = languages.span_limit(row.language, span.kind)
+            if span.lines > limit:
+                row.too_long.append((span, label, limit))
+
+
+def print_dump(language, entry, tally, top, what="classes"):
+    print("== %s  %s %s %s  %s agreement %.3f of %d" % (
+        language, entry.kind, entry.package, entry.label(), what, tally.share(), tally.chars))
     for (ours, theirs), count in tally.pairs.most_common(top):
         print("  %-6s -> %-6s %6d  %s" % (show(ours), show(theirs), count,
                                           tally.examples[(ours, theirs)]))
 
 
 def print_table(rows):
-    print("%-13s %-44s %8s  %s" % ("language", "files", "chars", "agreement"))
-    for language, labels, chars, share, highlighted, stand_in in rows:
-        files = ", ".join(labels)
-        if len(files) > 44:
-            files = files[:41] + "..."
-        value = "no oracle" if share is None else "%.3f" % share
-        if not highlighted:
-            value += "  (plain)"
-        if stand_in:
-            value += "  (oracle: %s)" % stand_in
-        print("%-13s %-44s %8d  %s" % (language, files, chars, value))
-    measured = [row for row in rows if row[3] is not None]
-    lit = [row[3] for row in measured if row[4]]
+    print("%-13s %-36s %8s %6s  %-5s  %-6s  %-22s" % (
+        "language", "files", "chars", "faults", "class", "family", "longest token (lines)"))
+    for row in rows:
+        files = ", ".join(row.labels)
+        if len(files) > 36:
+            files = files[:33] + "..."
+        if row.share is None:
+            value = "no oracle    "
+        else:
+            value = "%.3f  %.3f " % (row.share, row.family)
+        longest = "%d %s" % (row.longest[0].lines, row.longest[0].type_name) if row.longest else "-"
+        notes = ""
+        if not row.highlighted:
+            notes += "  (plain)"
+        if row.stand_in:
+            notes += "  (oracle: %s)" % row.stand_in
+        print("%-13s %-36s %8d %6d  %s  %-22s%s" % (row.language, files, row.chars, row.left_out,
+                                                     value, longest, notes))
+    measured = [row for row in rows if row.share is not None]
+    lit = [row for row in measured if row.highlighted]
+    print("class: the same class shown; family: the same token family; faults: characters")
+    print("left out of both as the oracle's known faults (languages.ORACLE_FAULTS);")
     print("(plain): norla leaves the block plain; no oracle: Pygments has no lexer for it;")
     print("(oracle: X): Pygments has no lexer for the word, so its X lexer stands in")
     print()
-    print("languages highlighted: %d of %d" % (sum(1 for row in rows if row[4]), len(rows)))
-    if lit:
-        print("highlighted: median %.3f, %d of %d reach %.2f" % (
-            statistics.median(lit), sum(1 for s in lit if s >= GOAL), len(lit), GOAL))
-    if measured:
-        every = [row[3] for row in measured]
-        print("all measured: median %.3f, %d of %d reach %.2f" % (
-            statistics.median(every), sum(1 for s in every if s >= GOAL), len(every), GOAL))
+    print("languages highlighted: %d of %d" % (sum(1 for row in rows if row.highlighted), len(rows)))
+    for name, group in (("highlighted", lit), ("all measured", measured)):
+        if not group:
+            continue
+        for what, values in (("class", [row.share for row in group]),
+                             ("family", [row.family for row in group])):
+            print("%s, by %s: median %.3f, %d of %d reach %.2f" % (
+                name, what, statistics.median(values), sum(1 for v in values if v >= GOAL),
+                len(values), GOAL))
+    too_long = [(row.language, item) for row in rows for item in row.too_long]
+    print("strings, regular expressions and comments longer than their language allows: %d"
+          % len(too_long))
+    for language, (span, label, limit) in too_long:
+        print("  %s %s: %s of %d lines from line %d (limit %d)" % (
+            language, label, span.type_name, span.lines, span.first_line, limit))
 
 
 def main():
@@ -273,9 +400,12 @@ def main():
     parser.add_argument("languages", nargs="*", metavar="LANGUAGE",
                         help="first fence words to measure (default: all in the manifest)")
     parser.add_argument("--dump", type=int, metavar="N", default=0,
-                        help="per file, the N most frequent disagreeing class pairs "
-                             "(norla -> Pygments) with an example")
+                        help="per file, the N most frequent disagreeing class and family "
+                             "pairs (norla -> Pygments) with an example, and the file's "
+                             "longest token")
     parser.add_argument("--norla", default=NORLA_RENDER, help="the norla-render program")
+    parser.add_argument("--norla-highlight", default=NORLA_HIGHLIGHT,
+                        help="the norla-highlight program (tokens for the longest-token check)")
     parser.add_argument("--manifest", default=corpus.MANIFEST)
     args = parser.parse_args()
 
@@ -288,15 +418,18 @@ def main():
         entries = [e for e in entries if e.language in args.languages]
     if not os.access(args.norla, os.X_OK):
         parser.error("%s is not built (cmake --build build --target norla-render)" % args.norla)
+    if not os.access(args.norla_highlight, os.X_OK):
+        parser.error("%s is not built (cmake --build build --target norla-highlight)"
+                     % args.norla_highlight)
 
     print("Pygments %s as the oracle; classes mapped to the stylesheet's rules" % pygments.__version__)
-    rows = measure(entries, args.norla, classes.ClassMap(), args.dump)
+    rows = measure(entries, args.norla, args.norla_highlight, classes.ClassMap(), args.dump)
     if args.dump:
         print()
     print_table(rows)
     print_census(fence_word_census(args.norla))
     missing = [words[0] for words in languages.LANGUAGES
-               if not args.languages and words[0] not in {row[0] for row in rows}]
+               if not args.languages and words[0] not in {row.language for row in rows}]
     if missing:
         print("no files gathered: " + ", ".join(missing))
     return 0

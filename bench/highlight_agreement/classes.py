@@ -77,3 +77,36 @@ class ClassMap:
             if name in self.own_class:
                 return self.shown_for_type(name)
         return PLAIN
+
+
+# Token families: the top of the token type tree, with strings and numbers
+# apart from other literals. Subtypes move between releases of the oracle
+# (a builtin becomes a pseudo-builtin, a string a doc string); the family a
+# reader tells apart by colour rarely does.
+FAMILY_PREFIXES = [("LiteralString", "string"), ("LiteralNumber", "number"),
+                   ("Literal", "literal"), ("Keyword", "keyword"), ("Name", "name"),
+                   ("Comment", "comment"), ("Operator", "operator"),
+                   ("Punctuation", "punctuation"), ("Generic", "generic"), ("Error", "error")]
+
+
+def family_of_type(name):
+    """The family of a token type name such as LiteralStringDouble ("string");
+    text for plain text, whitespace and anything outside the families."""
+    for prefix, family in FAMILY_PREFIXES:
+        if name.startswith(prefix):
+            return family
+    return "text"
+
+
+class FamilyMap:
+    """Families for both sides, shaped like ClassMap: from a class written in
+    norla's markup and from the oracle's token type path."""
+
+    def __init__(self, class_map):
+        self._type_of_class = class_map.type_of_class
+
+    def shown_for_class(self, cls):
+        return family_of_type(self._type_of_class.get(cls, "")) if cls else "text"
+
+    def shown_for_path(self, path):
+        return family_of_type("".join(path))

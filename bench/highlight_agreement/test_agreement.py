@@ -36,6 +36,22 @@ class ClassMapTest(unittest.TestCase):
                                ("nx", "nx"), ("n", ""), ("s2", "s2"), ("", ""), ("zz", "")]:
             self.assertEqual(self.map.shown_for_class(written), shown, written)
 
+    def test_families_are_the_top_of_the_tree_with_strings_and_numbers_apart(self):
+        for name, family in [("LiteralStringDouble", "string"), ("LiteralStringRegex", "string"),
+                             ("LiteralNumberHex", "number"), ("Literal", "literal"),
+                             ("LiteralDate", "literal"), ("KeywordType", "keyword"),
+                             ("NameBuiltinPseudo", "name"), ("CommentPreprocFile", "comment"),
+                             ("GenericPrompt", "generic"), ("Text", "text"),
+                             ("Whitespace", "text"), ("", "text")]:
+            self.assertEqual(classes.family_of_type(name), family, name)
+        families = classes.FamilyMap(self.map)
+        for written, family in [("s2", "string"), ("nb", "name"), ("kt", "keyword"), ("", "text"),
+                                ("zz", "text")]:
+            self.assertEqual(families.shown_for_class(written), family, written)
+        for path, family in [(("Literal", "String", "Double"), "string"), (("Name", "Tag"), "name"),
+                             (("Literal", "Number", "Integer"), "number"), (("Text",), "text")]:
+            self.assertEqual(families.shown_for_path(path), family, path)
+
     def test_token_paths_map_like_their_classes(self):
         for path, shown in [(("Name", "Builtin", "Pseudo"), "bp"),
                             (("Name", "Function", "Magic"), "nf"),
@@ -125,6 +141,16 @@ class CorpusTest(unittest.TestCase):
             entry = corpus.Entry("x", "deb", "pkg", path, None)
             self.assertEqual(corpus.read_text(entry, self.cache), text)
 
+    def test_oracle_faults_leave_out_what_their_patterns_cover(self):
+        text = 'let s:x = b:y . z\n" s:q in a comment\n'
+        mask = agreement.languages.oracle_fault_mask("vim", text)
+        covered = "".join(char for char, flag in zip(text, mask) if flag)
+        self.assertEqual(covered, "s:xb:ys:q")
+        self.assertFalse(any(agreement.languages.oracle_fault_mask("python", text)))
+        tally = agreement.Tally()
+        tally.add("ab c", ["k", "k", " ", "s"], ["k", "n", " ", "s"], [False, True, False, False])
+        self.assertEqual((tally.chars, tally.agreeing, tally.left_out), (2, 2, 1))
+
     def test_manifest_lines_and_their_faults(self):
         good = "# comment\n\ngo\tdeb\tgolang-x\tusr/a.go\nc\tnpm\t@s/p@1\tsrc/a.c\t3-9\n"
         faults = ["go\tapt\tp\tpath\n", "go\tdeb\tp\n", "go\tdeb\tp\tpath\t9-3\n"]
@@ -159,6 +185,21 @@ class NorlaRenderTest(unittest.TestCase):
                                                text, self.map)
         self.assertFalse(marked)
         self.assertEqual(set(ours), {""})
+
+    @unittest.skipUnless(os.access(agreement.NORLA_HIGHLIGHT, os.X_OK),
+                         "norla-highlight is not built")
+    def test_spans_join_one_kind_and_long_ones_are_listed(self):
+        comment = "".join("# line %d\n" % n for n in range(3))
+        block = '"""\n' + "".join("line %d\n" % n for n in range(400)) + '"""\n'
+        text = comment + "x = 1 / 2\n" + block + "y = 'a'\n"
+        spans = agreement.norla_spans(agreement.NORLA_HIGHLIGHT, "python", text)
+        self.assertEqual(sum(span.end - span.start for span in spans), len(text.encode()))
+        longest = max(spans, key=lambda span: span.lines)
+        self.assertEqual((longest.kind, longest.lines, longest.first_line), ("string", 402, 5))
+        row = agreement.Row("python", None)
+        agreement.check_spans(row, "a.py", spans)
+        self.assertEqual(row.longest[0], longest)
+        self.assertEqual([(span.lines, limit) for span, _, limit in row.too_long], [(402, 300)])
 
     def test_census_covers_every_fence_word(self):
         census = agreement.fence_word_census(agreement.NORLA_RENDER)

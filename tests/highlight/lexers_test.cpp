@@ -115,7 +115,8 @@ const Sample kSamples[] = {
     {"protobuf.proto", "Protocol Buffer"},
     {"thrift.thrift", "Thrift"},
     {"meson.build", "Meson"},
-    {"jinja.html", "Jinja"},
+    {"jinja.html", "HTML+Jinja"},
+    {"jinja.j2", "Jinja"},
     {"rst.rst", "reStructuredText"},
     {"latex.tex", "TeX"},
     {"bibtex.bib", "BibTeX"},
@@ -584,6 +585,64 @@ TEST(Lexers, PathologicalInputsStayLinear) {
           << large.size();
     }
   }
+}
+
+// An HTTP message's body is lexed as its Content-Type says, with or without
+// the blank line that documentation leaves out after "..." headers.
+TEST(Lexers, HttpBodyFollowsItsContentType) {
+  struct Case {
+    std::string_view message;
+    std::string_view bodyStart; // the body's first token text
+    TokenType type;             // and its type
+  };
+  const Case cases[] = {
+      {"POST /a HTTP/1.1\nContent-Type: application/x-www-form-urlencoded\n\nuser=a&b=c\n", "user",
+       TokenType::NameAttribute},
+      {"HTTP/1.1 200 OK\ncontent-type: application/vnd.api+json\n\n\"a\"\n", "\"a\"",
+       TokenType::LiteralStringDouble},
+      {"HTTP/1.1 200 OK\nContent-Type: text/html; charset=utf-8\n\n<p>x</p>\n", "p",
+       TokenType::NameTag},
+      {"HTTP/1.1 200 OK\nContent-Type: text/plain\n\n{\"a\": 1}\n", "{", TokenType::Punctuation},
+      {"HTTP/1.1 200 OK\nContent-Type: text/plain\n\nuser=a\n", "\n\nuser=a\n",
+       TokenType::Text}, // joined with the line breaks before it
+      {"HTTP/1.1 200 OK\n...\n[\n  {\"a\": 1}\n]\n", "\"a\"", TokenType::NameTag},
+  };
+  const Lexer* lexer = lexerByName("HTTP");
+  ASSERT_NE(lexer, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.message));
+    auto list = lexer->tokenise(c.message);
+    ASSERT_TRUE(list);
+    auto found = std::find_if(list->tokens.begin(), list->tokens.end(),
+                              [&](const Token& token) { return token.text == c.bodyStart; });
+    ASSERT_NE(found, list->tokens.end());
+    EXPECT_EQ(tokenTypeName(found->type), tokenTypeName(c.type));
+  }
+}
+
+// A shell session's prompt, in its common forms, is a prompt and the line
+// after it output; a line with no prompt is output.
+TEST(Lexers, ShellSessionPromptsInTheirCommonForms) {
+  const std::string_view prompts[] = {
+      "$ ",           "# ",       "% ", "(venv) $ ", "sh-3.1$ ", "bash-5.2# ", "user@host:~$ ",
+      "[root@h ~]# ", "PS C:\\> "};
+  const Lexer* lexer = lexerByName("Bash Session");
+  ASSERT_NE(lexer, nullptr);
+  for (std::string_view prompt : prompts) {
+    std::string text = std::string(prompt) + "ls -l\ntotal 0\n";
+    SCOPED_TRACE(text);
+    auto list = lexer->tokenise(text);
+    ASSERT_TRUE(list);
+    ASSERT_FALSE(list->tokens.empty());
+    EXPECT_EQ(list->tokens.front().type, TokenType::GenericPrompt);
+    EXPECT_EQ(list->tokens.front().text, prompt);
+    EXPECT_EQ(list->tokens.back().type, TokenType::GenericOutput);
+    EXPECT_EQ(list->tokens.back().text, "total 0\n");
+  }
+  auto plain = lexer->tokenise("total 0\n100% done\n");
+  ASSERT_TRUE(plain);
+  ASSERT_EQ(plain->tokens.size(), 1u);
+  EXPECT_EQ(plain->tokens.front().type, TokenType::GenericOutput);
 }
 
 } // namespace

@@ -7,10 +7,11 @@ namespace {
 
 using enum TokenType;
 
-// An optional "(venv) " or "[user@host dir]", an optional "user@host:path",
-// then $, # or % and a space (or the end of the line).
+// An optional "(venv) " or "[user@host dir]", an optional "user@host:path"
+// or a shell's name and version ("sh-3.1", "bash-5.2"), then $, # or % and a
+// space (or the end of the line); or PowerShell's "PS C:\path> ".
 #define PROMPT                                                                                     \
-  R"((?:\([^)\n]*\) ?)?(?:\[[^\]\n]*\] ?)?(?:[\w.-]+@[\w.-]+(?::[^\s$#%]*)? ?)?[$#%](?: |(?=\n)|\z))"
+  R"((?:(?:\([^)\n]*\) ?)?(?:\[[^\]\n]*\] ?)?(?:[\w.-]+@[\w.-]+(?::[^\s$#%]*)? ?|[a-z]+-\d+(?:\.\d+)*)?[$#%](?: |(?=\n)|\z)|PS [^>\n]*> ))"
 
 std::vector<State> states() {
   return {

@@ -2,7 +2,8 @@
 // for cmd, set, if, for, goto and call describes them): rem and :: comments,
 // :labels, %variables%, %1 and %~dp0 arguments, %%f loop variables, !delayed!
 // expansion, quoted strings, redirections and the built-in commands, all
-// without regard to letter case.
+// without regard to letter case. if's comparisons (equ, neq, lss, leq, gtr,
+// geq) are operators, as == is.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -32,14 +33,15 @@ std::vector<State> states() {
            rx(R"(\d?>>?(?:&\d)?|<|&&|\|\||[&|()@])", Punctuation),
            lit({"=="}, Operator),
            wordTable(
-               {{Keyword, {"assoc",  "break", "call",  "cd",       "chdir",        "cls",   "color",
-                           "copy",   "date",  "del",   "dir",      "endlocal",     "erase", "exit",
-                           "for",    "ftype", "goto",  "if",       "md",           "mkdir", "move",
-                           "path",   "pause", "popd",  "prompt",   "pushd",        "rd",    "ren",
-                           "rename", "rmdir", "set",   "setlocal", "shift",        "start", "time",
-                           "title",  "type",  "ver",   "verify",   "vol",          "do",    "in",
-                           "else",   "not",   "exist", "defined",  "errorlevel",   "equ",   "neq",
-                           "lss",    "leq",   "gtr",   "geq",      "cmdextversion"}}},
+               {{Keyword,
+                 {"assoc",  "break", "call",  "cd",       "chdir",      "cls",          "color",
+                  "copy",   "date",  "del",   "dir",      "endlocal",   "erase",        "exit",
+                  "for",    "ftype", "goto",  "if",       "md",         "mkdir",        "move",
+                  "path",   "pause", "popd",  "prompt",   "pushd",      "rd",           "ren",
+                  "rename", "rmdir", "set",   "setlocal", "shift",      "start",        "time",
+                  "title",  "type",  "ver",   "verify",   "vol",        "do",           "in",
+                  "else",   "not",   "exist", "defined",  "errorlevel", "cmdextversion"}},
+                {OperatorWord, {"equ", "neq", "lss", "leq", "gtr", "geq"}}},
                std::nullopt)
                .ignoreCase()
                .withChars(ByteSet::of("a-zA-Z"), ByteSet::of("a-zA-Z0-9_")),

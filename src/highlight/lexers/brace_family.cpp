@@ -26,6 +26,7 @@ State stringState(std::string_view name, std::string_view closer, TokenType type
     rules.push_back(lit({"\\("}, LiteralStringInterpol, Push{"interpolation"}));
   }
   if (escapes) rules.push_back(rx(d.escape, LiteralStringEscape));
+  if (closer == R"(""")" && d.rawTripleStrings) rules.push_back(rx(R"("{3,})", type, Pop{}));
   rules.push_back(lit({closer}, type, Pop{}));
   rules.push_back(rx(keep("[\\\\$" + quoteForPattern(closer.substr(0, 1)) + "]"), type));
   if (!multiLine) rules.push_back(otherwise(Pop{}));
@@ -99,7 +100,8 @@ std::vector<State> braceFamilyStates(const BraceDialect& d) {
   std::vector<State> states = {{"root", std::move(root)}, {"numbers", numbers(d.numbers)}};
   states.push_back(stringState("string", "\"", d.doubleStringType, d, false, true));
   if (d.tripleQuotedStrings) {
-    states.push_back(stringState("triple", R"(""")", d.doubleStringType, d, true, true));
+    states.push_back(
+        stringState("triple", R"(""")", d.doubleStringType, d, true, !d.rawTripleStrings));
   }
   if (d.singleQuotedStrings) {
     states.push_back(stringState("single", "'", LiteralStringSingle, d, false, true));

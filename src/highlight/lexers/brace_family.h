@@ -29,6 +29,9 @@ struct BraceDialect {
   bool singleQuotedStrings = false;
   // """...""" strings (multi-line).
   bool tripleQuotedStrings = false;
+  // """...""" strings are raw: no escapes, and a run of more than three quotes
+  // closes the string on its last three (the others are its text).
+  bool rawTripleStrings = false;
   // `...` is a raw string (else a quoted identifier, as plain name text).
   bool backtickStrings = false;
   // Interpolation in double-quoted and triple strings: "$" for $name and

@@ -14,7 +14,12 @@ namespace {
 
 using enum TokenType;
 
-#define REGEX_START R"((?:(?<![\w)\]}"'` /])/|(?<= )/(?![ =]))(?!/))"
+// A '/' where an operand may stand starts a regular expression: not after
+// an operand's end, nor after a space that follows a closing bracket; and
+// only when its line holds the closing '/', for a division misread as an
+// opener would otherwise run on to whatever '/' comes next, lines later.
+#define REGEX_START                                                                                \
+  R"((?:(?<![\w)\]}"'` /])/|(?<= )(?<![)\]}] )/(?![ =]))(?!/)(?=(?:[^/\\\n]++|\\.)*+/))"
 #define NAME R"([A-Za-z_\x{80}-\x{10FFFF}][\w\x{80}-\x{10FFFF}]*)"
 
 // One backslash escape in a double-quoted string.

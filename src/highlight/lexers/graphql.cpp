@@ -17,7 +17,7 @@ std::vector<State> states() {
        {
            span(ByteSet::of(" \t\r\n,"), ByteSet::of(" \t\r\n,"), Text),
            lineComment("#"),
-           delimited(R"(""")", R"(""")", LiteralStringDoc),
+           lit({R"(""")"}, LiteralStringDoc, Push{"block-string"}),
            lit({"\""}, LiteralStringDouble, Push{"string"}),
            rx(R"((query|mutation|subscription|fragment)(\s+)([_A-Za-z]\w*))",
               byGroups({Keyword, Text, NameFunction})),
@@ -45,6 +45,15 @@ std::vector<State> states() {
                Name),
            lit({"..."}, Punctuation),
            lit({"{", "}", "(", ")", "[", "]", ":", "=", "!", "|", "&"}, Punctuation),
+       }},
+      // A block string: raw text whose only escape is \""" (a quote run that
+      // does not close it).
+      {"block-string",
+       {
+           rx(R"([^"\\]++)", LiteralStringDoc),
+           lit({R"(\""")"}, LiteralStringEscape),
+           lit({R"(""")"}, LiteralStringDoc, Pop{}),
+           rx(R"([\\"])", LiteralStringDoc),
        }},
       {"string",
        {

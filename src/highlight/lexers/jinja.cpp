@@ -1,9 +1,12 @@
 // Jinja 3 templates (and Django's template language, which shares the tag
 // syntax): {% statements %}, {{ expressions }} and {# comments #}, with
-// whitespace-control dashes, filters and tests. The text between tags is
-// HTML, lexed as one text so that a tag inside an attribute value does not
-// break the element it sits in.
-// The HTML is highlighted, not left as plain text around the tags.
+// whitespace-control dashes, filters and tests. A template's text between
+// tags is whatever it renders to (a configuration file, SQL, a mail, a
+// page), so under the words jinja, jinja2 and django it stays plain text,
+// which keeps the template's own logic the one thing coloured; the words
+// htmldjango, html+jinja and html+django say the text is HTML, lexed as one
+// text so that a tag inside an attribute value does not break the element
+// it sits in.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -12,7 +15,7 @@ namespace {
 
 using enum TokenType;
 
-std::vector<State> states() {
+std::vector<State> states(bool htmlBetweenTags) {
   return {
       {"root",
        {
@@ -23,7 +26,8 @@ std::vector<State> states() {
            rx(R"((\{%)([-+]?)(\s*)([A-Za-z_]\w*))", byGroups({CommentPreproc, Text, Text, Keyword}),
               Push{"statement"}),
            rx(R"((\{\{)([-+]?))", byGroups({CommentPreproc, Text}), Push{"expression"}),
-           rx(R"((?:[^{]++|\{(?![{%#]))++)", usingHostLexer("HTML")),
+           htmlBetweenTags ? rx(R"((?:[^{]++|\{(?![{%#]))++)", usingHostLexer("HTML"))
+                           : rx(R"((?:[^{]++|\{(?![{%#]))++)", Text),
        }},
       {"raw",
        {
@@ -79,13 +83,26 @@ std::vector<State> states() {
   };
 }
 
+std::vector<State> textTemplateStates() {
+  return states(false);
+}
+
+std::vector<State> htmlTemplateStates() {
+  return states(true);
+}
+
 } // namespace
 
 LexerDefinition jinja() {
-  return {"Jinja",
-          {"jinja", "jinja2", "django", "htmldjango", "html+jinja", "html+django"},
-          {"*.jinja", "*.jinja2", "*.j2", "*.djhtml"},
-          &states};
+  return {
+      "Jinja", {"jinja", "jinja2", "django"}, {"*.jinja", "*.jinja2", "*.j2"}, &textTemplateStates};
+}
+
+LexerDefinition htmlJinja() {
+  return {"HTML+Jinja",
+          {"htmldjango", "html+jinja", "html+django"},
+          {"*.djhtml", "*.html.j2", "*.html.jinja"},
+          &htmlTemplateStates};
 }
 
 } // namespace norla::highlight::lexers

@@ -1,7 +1,8 @@
 // Kotlin (2.0): hard, soft and modifier keywords, annotations, packages and
 // imports, class and function names where declared, string templates
-// ($name, ${expr}) in "..." and """...""" strings, characters and numbers
-// with suffixes.
+// ($name, ${expr}) in "..." and """...""" strings (raw: no escapes, and a
+// run of more than three quotes closes on its last three), characters and
+// numbers with suffixes.
 // Names after '.' are attributes and declared vals and vars variables, as
 // the usual convention has them.
 #include "highlight/lexers/brace_family.h"
@@ -42,6 +43,7 @@ std::vector<State> states() {
   d.memberType = NameAttribute;
   d.doubleStringType = LiteralString;
   d.tripleQuotedStrings = true;
+  d.rawTripleStrings = true;
   d.interpolation = "$";
   d.numbers = {.separator = "_", .prefixedSuffix = "[uU]?[lL]?", .longSuffix = "[uU]?L|[uU]"};
   d.leading = {rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)[fF])",

@@ -108,6 +108,7 @@ NORLA_LEXER_ENTRY LexerDefinition protobuf();
 NORLA_LEXER_ENTRY LexerDefinition thrift();
 NORLA_LEXER_ENTRY LexerDefinition meson();
 NORLA_LEXER_ENTRY LexerDefinition jinja();
+NORLA_LEXER_ENTRY LexerDefinition htmlJinja();
 NORLA_LEXER_ENTRY LexerDefinition rst();
 NORLA_LEXER_ENTRY LexerDefinition latex();
 NORLA_LEXER_ENTRY LexerDefinition bibtex();
@@ -270,6 +271,7 @@ inline constexpr LexerDefinition (*kAll[])() = {
     &thrift,
     &meson,
     &jinja,
+    &htmlJinja,
     &rst,
     &latex,
     &bibtex,

@@ -4,7 +4,10 @@
 // A reference $(NAME) is shown as a variable between the same keyword-coloured
 // $( and ) that a function call $(subst ...) has, where a plain name would hide
 // which words make replaces. make has one kind of comment, shown as comment;
-// include lines name files to read in, as a preprocessor's do.
+// include lines name files to read in, as a preprocessor's do. A conditional
+// (ifeq, ifdef, else, endif) is a directive word followed by make's own
+// text with references, not one opaque preprocessor line. A rule's
+// prerequisites are names, the targets they stand for.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -56,7 +59,8 @@ std::vector<State> states() {
            lit({"|"}, Operator),
            lit({";"}, Punctuation, Replace{"recipe"}),
            include("references"),
-           rx(R"([^\s#$\\|;]+|[$\\])", Text),
+           rx(R"([^\s#$\\|;]+)", Name),
+           rx(R"([$\\])", Text),
            otherwise(Pop{}),
        }},
       {"value",

@@ -3,6 +3,8 @@
 // and URLs as literals, "strings" and ''indented strings'' with ${}
 // interpolation and their own escapes, numbers and operators. Indented
 // strings take the single-quoted string class, the usual convention for them.
+// Other names (a function's arguments in { stdenv, fetchurl, ... }:, the
+// names a let binds where used) are plain text.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -40,7 +42,7 @@ std::vector<State> states() {
                      "dirOf", "isNull", "removeAttrs", "derivation", "fetchTarball", "fetchGit",
                      "fetchurl", "placeholder", "scopedImport"}},
                },
-               Name)
+               Text)
                .withChars(ByteSet::of("a-zA-Z_"), ByteSet::of("a-zA-Z0-9_'-")),
            rx(R"(\.\.\.|==|!=|<=|>=|&&|\|\||->|//|\+\+|[-+*/<>!?@.=])", Operator),
            lit({"(", ")", "[", "]", "{", "}", ",", ";", ":"}, Punctuation),

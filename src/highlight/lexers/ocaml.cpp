@@ -57,10 +57,12 @@ std::vector<State> states() {
        }},
       {"comment",
        {
-           rx(R"([^(*]++)", Comment),
+           rx(R"([^(*"]++)", Comment),
            lit({"(*"}, Comment, Push{"comment"}),
+           // Strings are lexed inside comments: a "*)" in one does not close it.
+           rx(R"("(?:[^"\\]++|\\[\s\S])*+")", Comment),
            lit({"*)"}, Comment, Pop{}),
-           lit({"(", "*"}, Comment),
+           lit({"(", "*", "\""}, Comment),
        }},
       {"string",
        {

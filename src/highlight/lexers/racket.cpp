@@ -1,7 +1,8 @@
 // Racket: #lang lines, the racket/base syntactic forms as keywords and its
-// common procedures as builtins, #:keywords, #t/#f, #\ characters and nested
-// #| |# comments. Other symbols stay plain names, as Racket's own tools show
-// them.
+// common procedures as builtins, #:keywords, #t/#f, #\ characters, numbers
+// with their exactness and radix prefixes (#e1/2, #x1F, #b0.1, +inf.0) and
+// nested #| |# comments. Other symbols stay plain names, as Racket's own
+// tools show them.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 #include "highlight/lexers/lisp_family.h"
@@ -10,6 +11,9 @@ namespace norla::highlight::lexers {
 namespace {
 
 using enum TokenType;
+
+// Where a number ends: before a delimiter, as a symbol would.
+#define RACKET_END R"((?![^\s()\[\]{}",'`;]))"
 
 std::vector<State> states() {
   LispDialect d;
@@ -288,12 +292,31 @@ std::vector<State> states() {
       rx(R"(#\\(?:x[0-9a-fA-F]++|u[0-9a-fA-F]++|[a-zA-Z]++|[\s\S]))", LiteralStringChar),
       rx(R"(#:[^\s()\[\]{}",'`;]++)", KeywordDeclaration),
       rx(R"(#(?:true|false|t|f|T|F)(?![^\s()\[\]{}",'`;]))", NameConstant),
+      // Numbers as the reader reads them: exactness (#e #i) and radix (#x #o
+      // #b #d) prefixes in either order, decimals and exponents in any radix,
+      // # digit placeholders, rationals, complex forms and the special
+      // floats. Each ends where a symbol would.
+      rx(R"((?i)(?:#[ei])?#x(?:#[ei])?[-+]?[0-9a-f#./]+(?:[-+@][0-9a-f#./]*i?)?)" RACKET_END,
+         LiteralNumberHex),
+      rx(R"((?i)(?:#[ei])?#b(?:#[ei])?[-+]?[01#./]+(?:e[-+]?[01]+)?(?:[-+@][01#./]*i?)?)" RACKET_END,
+         LiteralNumberBin),
+      rx(R"((?i)(?:#[ei])?#o(?:#[ei])?[-+]?[0-7#./]+(?:e[-+]?[0-7]+)?(?:[-+@][0-7#./]*i?)?)" RACKET_END,
+         LiteralNumberOct),
+      rx(R"((?i)(?:#[ei](?:#d)?|#d(?:#[ei])?)?[-+]?(?:\d+#*\.\d*#*|\.\d+#*|\d+#*(?=[esfdlt][-+]?\d))(?:[esfdlt][-+]?\d+)?(?:[-+@][\d.#/e+-]*i?)?)" RACKET_END,
+         LiteralNumberFloat),
+      rx(R"((?i)(?:#[ei](?:#d)?|#d(?:#[ei])?)?[-+](?:inf|nan)\.[0ft])" RACKET_END,
+         LiteralNumberFloat),
+      // An inexact (#i) integer or ratio reads as a float.
+      rx(R"((?i)(?:#i(?:#d)?|#d#i)[-+]?\d+#*(?:/\d+#*)?)" RACKET_END, LiteralNumberFloat),
+      rx(R"((?i)(?:#e(?:#d)?|#d(?:#e)?)[-+]?\d+#*(?:/\d+#*)?)" RACKET_END, LiteralNumber),
       lit({"#'", "#`", "#,@", "#,"}, Operator),
       // #rx"..." and #px"...": regular expressions.
       rx(R"re(#(?:rx|px)"(?:[^"\\]|\\[\s\S])*+"?)re", LiteralStringRegex),
   };
   return lispStates(d);
 }
+
+#undef RACKET_END
 
 } // namespace
 

@@ -14,7 +14,12 @@ using enum TokenType;
 
 // A '/' opens a regular expression when no operand stands just before it,
 // or after a blank when no blank or '=' follows (`split /,/`, not `a / b`).
-#define REGEX_START R"((?:(?<![\w)\]}"'` /])/|(?<= )/(?![ =]))(?!/))"
+// A '/' where an operand may stand starts a regular expression: not after
+// an operand's end, nor after a space that follows a closing bracket; and
+// only when its line holds the closing '/', for a division misread as an
+// opener would otherwise run on to whatever '/' comes next, lines later.
+#define REGEX_START                                                                                \
+  R"((?:(?<![\w)\]}"'` /])/|(?<= )(?<![)\]}] )/(?![ =]))(?!/)(?=(?:[^/\\\n]++|\\.)*+/))"
 
 // One backslash escape in a double-quoted string.
 constexpr std::string_view kEscape =

@@ -1,6 +1,7 @@
 // Scala (3, and Scala 2's syntax): keywords and soft keywords, annotations,
 // packages and imports, class, trait, object and def names where declared,
-// interpolated strings (s"$x ${y}") and """...""" strings, characters,
+// interpolated strings (s"$x ${y}") and """...""" strings (raw: no escapes,
+// and a run of more than three quotes closes on its last three), characters,
 // symbols and numbers. Int, Boolean, String and the like are classes, not
 // key words, and a name that starts with a capital is a class, object or
 // constant (a pattern reads it as a stable value, not as a new variable), so
@@ -36,6 +37,7 @@ std::vector<State> states() {
   d.namespaceKeywordType = Keyword;
   d.doubleStringType = LiteralString;
   d.tripleQuotedStrings = true;
+  d.rawTripleStrings = true;
   d.interpolation = "$";
   d.numbers = {.separator = "_", .prefixedSuffix = "[lL]?", .longSuffix = "[lL]"};
   d.leading = {rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)[fFdD])",

@@ -3,7 +3,10 @@
 // NatSpec comments, single- and double-quoted strings, hex and unicode
 // string literals and numbers.
 // Function, modifier and event names are function names where declared (the
-// usual convention makes them variables); declared variables are variables.
+// usual convention makes them variables); declared variables are variables;
+// other names are plain text. Visibility, state mutability and override
+// words (public, view, pure, virtual, override) and the data locations
+// (memory, storage, calldata) are keywords of the grammar, not names.
 #include "highlight/lexers/brace_family.h"
 #include "highlight/lexers/lexers.h"
 
@@ -21,8 +24,8 @@ std::vector<State> states() {
         "immutable", "indexed",   "internal",    "is",        "memory",   "new",     "override",
         "payable",   "private",   "public",      "pure",      "return",   "returns", "revert",
         "storage",   "calldata",  "try",         "unchecked", "view",     "virtual", "while",
-        "using",     "delete",    "constructor", "fallback",  "receive",  "type",    "from",
-        "let",       "switch",    "case",        "default",   "leave",    "unicode", "hex"}},
+        "using",     "delete",    "constructor", "fallback",  "receive",  "type",    "let",
+        "switch",    "case",      "default",     "leave",     "unicode",  "hex"}},
       {KeywordDeclaration,
        {"contract", "interface", "library", "function", "modifier", "event", "error", "struct",
         "enum"}},
@@ -45,11 +48,15 @@ std::vector<State> states() {
       rx(R"((pragma)([ \t]+)(solidity|abicoder|experimental)([^;\n]*))",
          byGroups({KeywordNamespace, Text, Keyword, Text})),
       rx(R"((?:hex|unicode)(?=["']))", LiteralStringAffix),
+      // from is a keyword only before an import's path; elsewhere it is a name.
+      rx(R"(from(?=[ \t]+["']))", Keyword),
   };
   d.classKeywords = "contract|interface|library|struct|enum";
   d.classKeywordType = KeywordDeclaration;
   d.functionKeywords = "function|modifier|event|error";
   d.functionKeywordType = KeywordDeclaration;
+  d.otherNames = Text;
+  d.memberType = Text;
   d.annotations = false;
   d.singleQuotedStrings = true;
   d.numbers = {.separator = "_", .octalPrefix = false};

@@ -11,7 +11,11 @@
 // a comment stays a comment and a variable a variable. A property name built
 // with interpolation keeps its holes as code; mixins and functions are named
 // as functions where defined and called (a mixin's use as a decorator), and
-// only the functions CSS and the preprocessors build in are built-ins.
+// only the functions CSS and the preprocessors build in are built-ins. A
+// variable's ':' assigns, an operator; its !default and !global flags are
+// shown as CSS's !important is. Inside a rule's braces a declaration is a
+// property and its value, not a nested selector; a Less :extend, a selector
+// with the parent '&' and a nested @media are what they are, not errors.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -123,11 +127,14 @@ std::vector<State> stylesheetStates(int dialect) {
   std::vector<Rule> root = common;
   if (scss) {
     root.push_back(
-        rx(R"((\$[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}), Push{"value"}));
+        rx(R"((\$[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Operator}), Push{"value"}));
   }
   if (less) {
     root.push_back(
-        rx(R"((@[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}), Push{"value"}));
+        rx(R"((@[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Operator}), Push{"value"}));
+    // A mixin's definition: .name(@parameter; ...) { ... }.
+    root.push_back(
+        rx(R"(([.#][\w-]+)(\())", byGroups({NameFunction, Punctuation}), Push{"mixin-parameters"}));
   }
   if (scss) root.push_back(include("mixin-rules"));
   append(root, {
@@ -141,11 +148,11 @@ std::vector<State> stylesheetStates(int dialect) {
   append(block, {lit({"}"}, Punctuation, Pop{}), lit({";"}, Punctuation)});
   if (scss) {
     block.push_back(
-        rx(R"((\$[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}), Push{"value"}));
+        rx(R"((\$[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Operator}), Push{"value"}));
   }
   if (less) {
     block.push_back(
-        rx(R"((@[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Punctuation}), Push{"value"}));
+        rx(R"((@[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Operator}), Push{"value"}));
     // A mixin call: .name(...); or .name;
     block.push_back(rx(R"(([.#][\w-]+)(?=\s*(?:\(|;)))", NameFunction, Push{"at-rule"}));
   }
@@ -318,6 +325,14 @@ std::vector<State> stylesheetStates(int dialect) {
     if (less) interpolation.push_back(rx(R"([\w-]+(?=\}))", NameVariable));
     append(interpolation, {include("value-parts"), lit({",", "(", ")", ":", "."}, Punctuation)});
     states.push_back({"interpolation", std::move(interpolation)});
+  }
+  if (less) {
+    // A mixin's parameters, ';' or ',' between them, each with an optional default.
+    states.push_back(
+        {"mixin-parameters",
+         {lit({")"}, Punctuation, Pop{}), lit({"("}, Punctuation, Push{"mixin-parameters"}),
+          include("common"), rx(R"((@[\w-]+)(\s*)(:))", byGroups({NameVariable, Text, Operator})),
+          include("value-parts"), lit({";", ",", "..."}, Punctuation)}});
   }
   return states;
 }

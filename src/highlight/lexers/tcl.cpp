@@ -11,14 +11,16 @@ namespace {
 
 using enum TokenType;
 
-// A command's first word is its name: a keyword, a built-in command or
-// another command (a variable-like name, as the stylesheet's convention
-// has it); the words after it are arguments, until a line break, ';' or the
-// bracket or brace the command stands in.
-std::vector<State> states() {
-  return {
-      {"root", {include("command")}},
-      {"command",
+// The states of commands at the top or in brackets, or (with `inBraces`)
+// inside braces, whose quoting ignores '"': braces are counted first, so a
+// quoted word there ends at the brace that closes its braces.
+void appendCommandStates(std::vector<State>& out, bool inBraces) {
+  // State names are views: these point at literals that outlive the lexer.
+  const std::string_view command = inBraces ? "brace-command" : "command";
+  const std::string_view arguments = inBraces ? "brace-arguments" : "arguments";
+  const std::string_view values = inBraces ? "brace-values" : "values";
+  out.push_back(
+      {command,
        {
            whitespace(),
            rx(R"(#[^\n]*(?:\\\n[^\n]*)*+)", Comment),
@@ -43,27 +45,28 @@ std::vector<State> states() {
                NameVariable)
                .withChars(ByteSet::of("a-zA-Z_:") | kNonAscii,
                           ByteSet::of("a-zA-Z0-9_:.-") | kNonAscii)
-               .then(Push{"arguments"}),
+               .then(Push{arguments}),
            // A closer with no opener (the one it closes is handled by the state below).
            lit({"}", "]"}, Keyword),
-           otherwise(Push{"arguments"}),
-       }},
-      {"arguments",
-       {
-           lit({"\n"}, Text, Pop{}),
-           lit({";"}, Punctuation, Pop{}),
-           rx(R"([ \t]+|\\\n)", Text),
-           rx(R"((?=[}\]]))", Text, Pop{}),
-           include("values"),
-       }},
-      {"brace", {lit({"}"}, Keyword, Pop{}), include("command")}},
-      {"bracket", {lit({"]"}, Keyword, Pop{}), include("command")}},
-      {"values",
+           otherwise(Push{arguments}),
+       }});
+  out.push_back({arguments,
+                 {
+                     lit({"\n"}, Text, Pop{}),
+                     lit({";"}, Punctuation, Pop{}),
+                     rx(R"([ \t]+|\\\n)", Text),
+                     rx(R"((?=[}\]]))", Text, Pop{}),
+                     include(values),
+                 }});
+  out.push_back(
+      {values,
        {
            lit({"{"}, Keyword, Push{"brace"}),
            lit({"["}, Keyword, Push{"bracket"}),
            lit({"}", "]"}, Keyword),
-           rx(R"("(?:[^"\\]++|\\[\s\S]?)*+(?:"|\z))", LiteralStringDouble),
+           inBraces ? rx(R"("(?:[^"\\{}]++|\\[\s\S]?|\{[^{}]*+\})*+(?:"|(?=\})|\z))",
+                         LiteralStringDouble)
+                    : rx(R"("(?:[^"\\]++|\\[\s\S]?)*+(?:"|\z))", LiteralStringDouble),
            rx(R"(\$\{[^}]*+\}?)", NameVariable),
            rx(R"(\$(?:::)?[\w\x{80}-\x{10FFFF}]+(?:::[\w\x{80}-\x{10FFFF}]+)*)", NameVariable),
            rx(R"((\()([^()\s$\[\]]*)(\)))", byGroups({Keyword, NameVariable, Keyword})),
@@ -77,8 +80,22 @@ std::vector<State> states() {
            rx(R"(\*\*|<<|>>|<=|>=|==|!=|&&|\|\||[-+*/%<>!&|^~?:=])", Operator),
            rx(R"([^\s{}\[\]()$"\\;:*/%<>!&|^~?=+-]+)", Text),
            rx(R"([\s\S])", Text),
-       }},
+       }});
+}
+
+// A command's first word is its name: a keyword, a built-in command or
+// another command (a variable-like name, as the stylesheet's convention
+// has it); the words after it are arguments, until a line break, ';' or the
+// bracket or brace the command stands in.
+std::vector<State> states() {
+  std::vector<State> out = {
+      {"root", {include("command")}},
+      {"brace", {lit({"}"}, Keyword, Pop{}), include("brace-command")}},
+      {"bracket", {lit({"]"}, Keyword, Pop{}), include("command")}},
   };
+  appendCommandStates(out, false);
+  appendCommandStates(out, true);
+  return out;
 }
 
 } // namespace

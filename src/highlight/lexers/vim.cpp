@@ -8,7 +8,12 @@
 // Ex command names are keywords only where a command is meant, not every
 // variable that shares a command's name. The names :set takes are options,
 // built into the editor; a '"' with no closing '"' on its line begins a
-// trailing comment.
+// trailing comment. Other names (local variables, calls of functions) are
+// plain text, as the editor's own highlighting leaves them. Readings that
+// differ on purpose: a scoped variable (s:name) is one variable, not a
+// command named by its scope letter followed by text; a word that merely
+// abbreviates an Ex command (x, col, check) is a keyword only where a
+// command stands.
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
@@ -73,7 +78,7 @@ std::vector<State> states() {
                     {"number", "string", "float", "bool", "list", "blob", "any", "void", "job",
                      "channel", "func"}},
                },
-               Name)
+               Text)
                .withChars(kIdentStart, kIdentRest),
            rx(R"(==[#?]?|!=[#?]?|=~[#?]?|!~[#?]?|>=[#?]?|<=[#?]?|->|\.\.=?|\+=|-=|\*=|/=|\.=|&&|\|\||\?\?|[-+*/%!=<>?:.|])",
               Punctuation),

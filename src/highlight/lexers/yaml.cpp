@@ -1,7 +1,9 @@
 // YAML 1.2: documents and directives, mapping keys, sequences, anchors,
 // aliases and tags, flow collections, block scalars, quoted scalars and
 // plain scalars typed as the core schema reads them. An untyped plain
-// scalar is a literal and a quoted one a string, either quote alike.
+// scalar is a literal and a quoted one a string, either quote alike; a
+// block scalar's lines are a string too, the --- and ... that start and end
+// a document are punctuation.
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {

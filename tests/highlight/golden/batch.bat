@@ -11,3 +11,4 @@ call :sub arg1 > nul 2>&1
 goto :eof
 :usage
 echo Usage: %~nx0 [options]
+if /i "%~1" neq "--help" goto :usage

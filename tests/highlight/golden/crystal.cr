@@ -18,3 +18,6 @@ module Base64
     {{ x.id }}
   end
 end
+half = total / 2
+ratio = (a + b) /2
+matched = line =~ /^\s*#/

@@ -18,3 +18,5 @@ object Main extends App {
   given Ordering[Int] = Ordering.Int
   def twice[A](f: A => A)(x: A): A = f(f(x)) // comment
 }
+val quoted = """a ", b "", c """"""
+val path = """C:\dir\"""
