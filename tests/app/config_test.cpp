@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -311,38 +312,60 @@ TEST_F(SettingsTest, FileModeIsFixedWhateverTheUmask) {
   EXPECT_EQ(loadConfig(), (Config{1200, 1000, 2}));
 }
 
-TEST_F(SettingsTest, SaveIntoReadOnlyFolderKeepsTheOldFile) {
+// Saves that cannot go through, each in the process that meets the failure: a folder or a file
+// the reader may not write, and a full disk (a file-size limit; past it a write fails with EFBIG
+// instead of the signal ending the process). The old file stays whole, nothing is left beside it,
+// and once the way is clear again the next save goes through.
+TEST_F(SettingsTest, FailedSavesKeepTheOldFile) {
   const std::string old = R"({"width":1200,"height":1000,"zoom":2})";
-  store(old);
-  giveToTestUser(folder());
-  giveToTestUser(file());
-  ::chmod(folder().c_str(), 0555);
-  EXPECT_EQ(runAsTestUser([] {
-              saveConfig(1300, 1000, 3);
-              return 0;
-            }),
-            0);
-  EXPECT_EQ(readFile(file()), old);
-  EXPECT_EQ(listFolder(folder()), "config.json");
-  EXPECT_EQ(loadConfig(), (Config{1200, 1000, 2}));
-}
-
-TEST_F(SettingsTest, ReadOnlyFileIsReadButNeverReplaced) {
-  const std::string old = R"({"width":1200,"height":1000,"zoom":2})";
-  store(old);
-  giveToTestUser(folder());
-  giveToTestUser(file());
-  ::chmod(file().c_str(), 0444);
-  EXPECT_EQ(runAsTestUser([] {
-              if (loadConfig() != Config{1200, 1000, 2}) return 1;
-              saveConfig(1300, 1000, 3);
-              saveConfig(1400, 1000, 4);
-              return 0;
-            }),
-            0);
-  EXPECT_EQ(readFile(file()), old);
-  EXPECT_EQ(modeOf(file()), 0444);
-  EXPECT_EQ(listFolder(folder()), "config.json");
+  auto asTestUser = [this](mode_t folderMode, mode_t fileMode) {
+    giveToTestUser(folder());
+    giveToTestUser(file());
+    ::chmod(folder().c_str(), folderMode);
+    ::chmod(file().c_str(), fileMode);
+    return runAsTestUser([] {
+      // Reading is not writing: a file the reader may only read is still read.
+      if (loadConfig() != Config{1200, 1000, 2}) return 1;
+      saveConfig(1300, 1000, 3);
+      saveConfig(1400, 1000, 4);
+      return 0;
+    });
+  };
+  auto withFileSizeLimit = [](rlim_t limit) {
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit fileSize{limit, limit};
+      if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) ::_exit(125);
+      saveConfig(1300, 1000, 3);
+      ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  };
+  struct Case {
+    std::string name;
+    std::function<int()> save; // the failing saves; the exit status of the process that ran them
+  };
+  const std::vector<Case> cases = {
+      {"a read-only folder", [&] { return asTestUser(0555, 0644); }},
+      {"a read-only file", [&] { return asTestUser(0755, 0444); }},
+      {"a full disk, no byte", [&] { return withFileSizeLimit(0); }},
+      {"a full disk, one byte", [&] { return withFileSizeLimit(1); }},
+      {"a full disk, part of the file", [&] { return withFileSizeLimit(20); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store(old);
+    EXPECT_EQ(c.save(), 0);
+    EXPECT_EQ(readFile(file()), old);
+    EXPECT_EQ(listFolder(folder()), "config.json");
+    ::chmod(folder().c_str(), 0755);
+    ::chmod(file().c_str(), 0644);
+    saveConfig(1300, 1000, 3);
+    EXPECT_EQ(loadConfig(), (Config{1300, 1000, 3}));
+  }
 }
 
 TEST_F(SettingsTest, FailedSavesLeaveNothingBehind) {
@@ -362,16 +385,27 @@ TEST_F(SettingsTest, FailedSavesLeaveNothingBehind) {
 }
 
 // A save killed at any moment leaves either the old file or the new one, never a file that reads
-// back as defaults. The child saves in a loop; it is killed after a varying delay many times.
+// back as defaults. The child saves in a loop and says so once its first save is done; it is then
+// killed after a varying delay, many times.
 TEST_F(SettingsTest, SaveKilledAtAnyMomentLeavesAGoodFile) {
   saveConfig(1000, 1000, 2);
   std::mt19937 random(7);
-  for (int round = 0; round < 300; ++round) {
+  constexpr int kRounds = 300;
+  for (int round = 0; round < kRounds; ++round) {
+    int saving[2];
+    ASSERT_EQ(::pipe(saving), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int64_t width = 1001;; ++width) saveConfig(width, 1000, 2);
+      ::close(saving[0]);
+      saveConfig(1001, 1000, 2);
+      if (::write(saving[1], "s", 1) != 1) ::_exit(1);
+      for (int64_t width = 1002;; ++width) saveConfig(width, 1000, 2);
     }
+    ::close(saving[1]);
+    char said = 0;
+    ASSERT_EQ(::read(saving[0], &said, 1), 1) << "round " << round << ": the child never saved";
+    ::close(saving[0]);
     // Up to 3 ms: long enough for several saves, short enough to land inside one.
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
@@ -380,61 +414,31 @@ TEST_F(SettingsTest, SaveKilledAtAnyMomentLeavesAGoodFile) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     Config read = loadConfig();
-    ASSERT_NE(read, kDefaultConfig) << "round " << round << ": " << readFile(file()).value_or("");
-    ASSERT_GE(read.Width, 1000);
+    ASSERT_GE(read.Width, 1001) << "round " << round << ": " << readFile(file()).value_or("");
     EXPECT_EQ(read.Height, 1000);
     EXPECT_EQ(read.Zoom, 2);
   }
   // A kill between creating the temporary file and renaming it leaves that file behind; it never
   // takes the settings file's place. A later save removes such files once they are a minute old,
-  // and only those.
+  // and only those. Two more are made here as a killed save leaves them, one old and one fresh,
+  // so that the clean-up is checked whether or not a kill above landed in that moment.
   std::vector<std::string> leftovers;
   for (const auto& entry : std::filesystem::directory_iterator(folder())) {
     if (entry.path().filename() != "config.json") leftovers.push_back(entry.path());
   }
-  std::printf("kills that left a temporary file: %zu of 300\n", leftovers.size());
-  if (leftovers.empty()) return;
-  for (size_t i = 1; i < leftovers.size(); ++i) {
-    std::filesystem::last_write_time(leftovers[i], std::filesystem::file_time_type::clock::now() -
-                                                       std::chrono::minutes(2));
+  std::printf("kills that left a temporary file: %zu of %d\n", leftovers.size(), kRounds);
+  const auto twoMinutesAgo =
+      std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+  writeFile(folder() + "/.config.json.old123", "{\"width\":1");
+  leftovers.push_back(folder() + "/.config.json.old123");
+  for (const std::string& leftover : leftovers) {
+    std::filesystem::last_write_time(leftover, twoMinutesAgo);
   }
+  writeFile(folder() + "/.config.json.new456", "{\"width\":1");
   writeFile(folder() + "/.config.json.unrel", "not ours: other name length");
-  std::filesystem::last_write_time(folder() + "/.config.json.unrel",
-                                   std::filesystem::file_time_type::clock::now() -
-                                       std::chrono::minutes(2));
+  std::filesystem::last_write_time(folder() + "/.config.json.unrel", twoMinutesAgo);
   saveConfig(1000, 1000, 2);
-  std::vector<std::string> kept = {".config.json.unrel", "config.json",
-                                   std::filesystem::path(leftovers[0]).filename()};
-  std::sort(kept.begin(), kept.end());
-  EXPECT_EQ(listFolder(folder()), kept[0] + " " + kept[1] + " " + kept[2]);
-}
-
-// A full disk, made by a file-size limit in a child process: the write fails, the old file stays
-// whole and no temporary file is left behind.
-TEST_F(SettingsTest, SaveOnAFullDiskKeepsTheOldFile) {
-  const std::string old = R"({"width":1200,"height":1000,"zoom":2})";
-  store(old);
-  for (rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{20}}) {
-    SCOPED_TRACE(limit);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Past the limit a write fails with EFBIG instead of the process being killed.
-      ::signal(SIGXFSZ, SIG_IGN);
-      rlimit fileSize{limit, limit};
-      if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) ::_exit(125);
-      saveConfig(1300, 1000, 3);
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(readFile(file()), old);
-    EXPECT_EQ(listFolder(folder()), "config.json");
-  }
-  // Room again: the next save goes through.
-  saveConfig(1300, 1000, 3);
-  EXPECT_EQ(loadConfig(), (Config{1300, 1000, 3}));
+  EXPECT_EQ(listFolder(folder()), ".config.json.new456 .config.json.unrel config.json");
 }
 
 TEST_F(SettingsTest, SymlinkedFileIsReplacedWhereItPoints) {

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 #ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -204,6 +205,69 @@ TEST_F(PageTest, DocumentPagesUseTheViewersDialect) {
                                     "<input checked=\"\" disabled=\"\" type=\"checkbox\""}) {
     EXPECT_NE(result.find(expected), std::string::npos) << expected;
   }
+}
+
+// Fenced code through the viewer's own page: which word finds which lexer, when a block stays
+// plain, and the attribute list's layout. Expected markup written from the rules, not from a run.
+TEST_F(PageTest, FencedCodeBlocksInTheViewersPage) {
+  const std::string intA = "<span class=\"kt\">int</span> <span class=\"n\">a</span>"
+                           "<span class=\"p\">;</span>";
+  const std::string highlightedIntA = "<pre tabindex=\"0\" class=\"chroma\"><code>"
+                                      "<span class=\"line\"><span class=\"cl\">" +
+                                      intA + "\n</span></span></code></pre>";
+  struct Case {
+    std::string name;
+    std::string markdown;
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {"a lexer's name", "```c\nint a;\n```\n", highlightedIntA},
+      {"its name in other letter case", "```C\nint a;\n```\n", highlightedIntA},
+      {"a file name", "```src/main.c\nint a;\n```\n", highlightedIntA},
+      {"words after a space are not the language", "```c and more\nint a;\n```\n", highlightedIntA},
+      {"a list that is not valid is no list", "```c { }\nint a;\n```\n", highlightedIntA},
+      {"no word", "```\nx < y\n```\n", "<pre><code>x &lt; y\n</code></pre>\n"},
+      {"an unknown word", "```nosuchlanguage\nx < y\n```\n",
+       "<pre><code class=\"language-nosuchlanguage\">x &lt; y\n</code></pre>\n"},
+      {"a tab does not end the word", "```c\tx\nint a;\n```\n",
+       "<pre><code class=\"language-c\tx\">int a;\n</code></pre>\n"},
+      {"the word is looked up as written, shown as text", "```c\\+\\+ &amp;\nint a;\n```\n",
+       "<pre><code class=\"language-c++\">int a;\n</code></pre>\n"},
+      {"nohl, whatever its value", "```c {nohl=false}\nint a;\n```\n",
+       "<pre><code class=\"language-c\">int a;\n</code></pre>\n"},
+      {"hl_lines count from the block's first line",
+       "```c {linenostart=5 hl_lines=[2]}\na;\nb;\n```\n",
+       "<pre tabindex=\"0\" class=\"chroma\"><code>"
+       "<span class=\"line\"><span class=\"cl\"><span class=\"n\">a</span><span "
+       "class=\"p\">;</span>"
+       "\n</span></span>"
+       "<span class=\"line hl\"><span class=\"cl\"><span class=\"n\">b</span><span "
+       "class=\"p\">;</span>"
+       "\n</span></span></code></pre>"},
+      {"inline line numbers from linenostart", "```c {linenos=true, linenostart=9}\nint a;\n```\n",
+       "<pre tabindex=\"0\" class=\"chroma\"><code><span class=\"line\"><span class=\"ln\">9</span>"
+       "<span class=\"cl\">" +
+           intA + "\n</span></span></code></pre>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(renderMarkdown(c.markdown), wrap(c.body));
+  }
+}
+
+// The words a document uses are remembered up to a bound; past it the answers stay right.
+TEST_F(PageTest, FencedCodeFindsItsLexerPastTheRememberedWords) {
+  std::string markdown;
+  for (int i = 0; i < 1500; ++i) markdown += "```word" + std::to_string(i) + "\nx\n```\n\n";
+  markdown += "```c\nint a;\n```\n\n```word0\nx\n```\n";
+  std::string page = renderMarkdown(markdown);
+  EXPECT_NE(page.find("<pre><code class=\"language-word1499\">x\n</code></pre>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<span class=\"kt\">int</span>"), std::string::npos);
+  size_t last = page.rfind("<pre><code class=\"language-word0\">x\n</code></pre>");
+  EXPECT_NE(last, std::string::npos);
+  EXPECT_GT(last, page.find("<span class=\"kt\">int</span>"));
+  EXPECT_EQ(renderMarkdown("```c\nint a;\n```\n").find("language-c"), std::string::npos);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/display_name.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/win32/windows_text.h"
 #include "platform/windows_theme.h"
 
 #include <cstdlib>
@@ -101,6 +102,26 @@ TEST(WindowsSettings, LiveUnderAppDataAndReadBackToTheByte) {
   EXPECT_EQ(platform::readWholeFile(file.string()).bytes, R"({"width":640,"height":480,"zoom":2})");
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
   fs::remove_all(file.parent_path(), ignored);
+}
+
+// A profile folder named outside the ANSI code page (a user with a Japanese name, say): the
+// settings still live under it, found through the system's UTF-16 environment.
+TEST(WindowsSettings, LiveUnderAnAppDataWithCharactersOutsideTheCodePage) {
+  std::optional<std::wstring> original = platform::win32::environmentValue(L"APPDATA");
+  ASSERT_TRUE(original);
+  const fs::path appData = fs::temp_directory_path() / L"Donn\u00e9es \u65e5\u672c \U0001F600";
+  std::error_code ignored;
+  fs::remove_all(appData, ignored);
+  ASSERT_TRUE(SetEnvironmentVariableW(L"APPDATA", appData.wstring().c_str()));
+
+  EXPECT_EQ(app::configPath(),
+            platform::win32::narrow((appData / L"norla" / L"config.json").wstring()));
+  app::saveConfig(1234, 987, 1.25);
+  EXPECT_TRUE(fs::is_regular_file(appData / L"norla" / L"config.json"));
+  EXPECT_EQ(app::loadConfig(), (app::Config{1234, 987, 1.25}));
+
+  SetEnvironmentVariableW(L"APPDATA", original->c_str());
+  fs::remove_all(appData, ignored);
 }
 
 TEST(WindowsFiles, ReadingFailsWithTheOperationPathAndReason) {
