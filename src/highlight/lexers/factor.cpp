@@ -18,6 +18,9 @@ std::vector<State> states() {
            whitespace(),
            rx(R"(#?!(?=\s|$)[^\n]*)", Comment),
            rx(R"(/\*(?=\s)(?:[^*]++|\*(?!/))*+(?:\*/)?)", Comment),
+           // [[ ]], [=[ ]=], ...: raw strings whose text may hold quotes, closed only by the
+           // brackets of the same level.
+           rx(R"(\[(=*+)\[(?=\s)(?:[^\]]++|\](?!\1\]))*+(?:\]\1\])?)", LiteralString),
            rx(R"("(?:[^"\\]++|\\[\s\S])*+"?)", LiteralString),
            rx(R"((CHAR:)(\s+)(\S+))", byGroups({KeywordNamespace, Text, LiteralStringChar})),
            rx(R"((USING:|FROM:|EXCLUDE:|QUALIFIED-WITH:|RENAME:)(\s+)((?:[^;]|;(?!\s|$))*+)(;)?)",
