@@ -21,6 +21,13 @@ std::vector<State> states() {
            // [[ ]], [=[ ]=], ...: raw strings whose text may hold quotes, closed only by the
            // brackets of the same level.
            rx(R"(\[(=*+)\[(?=\s)(?:[^\]]++|\](?!\1\]))*+(?:\]\1\])?)", LiteralString),
+           // The multi-line strings: STRING: runs to a line holding only ';', HEREDOC: to the
+           // line holding only its marker.
+           rx(R"((STRING:)([ \t]+)(\S+)([^\n]*+\n)((?:(?![ \t]*;[ \t]*(?:\n|\z))[^\n]*+\n)*+)([ \t]*;)?)",
+              byGroups({KeywordDeclaration, Text, NameFunction, Text, LiteralString, Keyword})),
+           rx(R"((HEREDOC:)([ \t]+)(\S+)([^\n]*\n))",
+              byGroups({KeywordDeclaration, Text, LiteralStringDelimiter, Text}))
+               .untilLine(3, LiteralStringHeredoc, LiteralStringDelimiter, ByteSet(), true),
            rx(R"("(?:[^"\\]++|\\[\s\S])*+"?)", LiteralString),
            rx(R"((CHAR:)(\s+)(\S+))", byGroups({KeywordNamespace, Text, LiteralStringChar})),
            rx(R"((USING:|FROM:|EXCLUDE:|QUALIFIED-WITH:|RENAME:)(\s+)((?:[^;]|;(?!\s|$))*+)(;)?)",
