@@ -1,7 +1,7 @@
 // Chapel 1.32 (the language specification): keywords for parallel and
 // distributed work (forall, coforall, cobegin, on, sync, begin), record,
-// class, module and proc declarations, the primitive types, // and /* */
-// comments, "..." and '...' strings and numbers with _ separators.
+// class, module and proc declarations, the primitive types, // and nesting
+// /* */ comments, "..." and '...' strings and numbers with _ separators.
 #include "highlight/lexers/brace_family.h"
 #include "highlight/lexers/lexers.h"
 

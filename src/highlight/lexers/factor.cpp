@@ -1,5 +1,6 @@
 // Factor 0.99 (the language's syntax and the parsing words of its core
-// vocabularies): ! and #! comments, "strings" with escapes, CHAR:, words
+// vocabularies): ! and #! comments, "strings" with escapes, the raw
+// [[ ]] strings and the multi-line STRING: and HEREDOC: ones, CHAR:, words
 // separated by blanks, the parsing words that define (: :: M: GENERIC:
 // TUPLE: SYMBOL: CONSTANT: ...), USING:/USE:/IN: vocabularies, stack
 // effects ( a -- b ), quotations and literal collections, numbers, t and f.
