@@ -1,7 +1,7 @@
 // Chapel 1.32 (the language specification): keywords for parallel and
 // distributed work (forall, coforall, cobegin, on, sync, begin), record,
-// class, module and proc declarations, the primitive types, // and /* */
-// comments, "..." and '...' strings and numbers with _ separators.
+// class, module and proc declarations, the primitive types, // and nesting
+// /* */ comments, "..." and '...' strings and numbers with _ separators.
 #include "highlight/lexers/brace_family.h"
 #include "highlight/lexers/lexers.h"
 
@@ -33,6 +33,8 @@ std::vector<State> states() {
        {"bool", "bytes", "complex", "imag", "int", "nothing", "opaque", "range", "real", "string",
         "uint", "void", "domain"}},
   };
+  // Block comments nest, so code holding a comment can be commented out.
+  d.leading = {lit({"/*"}, CommentMultiline, Push{"comment"})};
   d.classKeywords = "class|record|union|enum|module|interface";
   d.classKeywordType = KeywordDeclaration;
   d.functionKeywords = "proc|iter|operator";
@@ -42,7 +44,15 @@ std::vector<State> states() {
   d.singleQuotedStrings = true;
   d.tripleQuotedStrings = true;
   d.numbers = {.separator = "_", .octalPrefix = true};
-  return braceFamilyStates(d);
+  std::vector<State> all = braceFamilyStates(d);
+  all.push_back({"comment",
+                 {
+                     rx(R"([^*/]++)", CommentMultiline),
+                     lit({"/*"}, CommentMultiline, Push{"comment"}),
+                     lit({"*/"}, CommentMultiline, Pop{}),
+                     lit({"*", "/"}, CommentMultiline),
+                 }});
+  return all;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Factor 0.99 (the language's syntax and the parsing words of its core
-// vocabularies): ! and #! comments, "strings" with escapes, CHAR:, words
+// vocabularies): ! and #! comments, "strings" with escapes, the raw
+// [[ ]] strings and the multi-line STRING: and HEREDOC: ones, CHAR:, words
 // separated by blanks, the parsing words that define (: :: M: GENERIC:
 // TUPLE: SYMBOL: CONSTANT: ...), USING:/USE:/IN: vocabularies, stack
 // effects ( a -- b ), quotations and literal collections, numbers, t and f.
@@ -18,6 +19,16 @@ std::vector<State> states() {
            whitespace(),
            rx(R"(#?!(?=\s|$)[^\n]*)", Comment),
            rx(R"(/\*(?=\s)(?:[^*]++|\*(?!/))*+(?:\*/)?)", Comment),
+           // [[ ]], [=[ ]=], ...: raw strings whose text may hold quotes, closed only by the
+           // brackets of the same level.
+           rx(R"(\[(=*+)\[(?=\s)(?:[^\]]++|\](?!\1\]))*+(?:\]\1\])?)", LiteralString),
+           // The multi-line strings: STRING: runs to a line holding only ';', HEREDOC: to the
+           // line holding only its marker.
+           rx(R"((STRING:)([ \t]+)(\S+)([^\n]*+\n)((?:(?![ \t]*;[ \t]*(?:\n|\z))[^\n]*+\n)*+)([ \t]*;)?)",
+              byGroups({KeywordDeclaration, Text, NameFunction, Text, LiteralString, Keyword})),
+           rx(R"((HEREDOC:)([ \t]+)(\S+)([^\n]*\n))",
+              byGroups({KeywordDeclaration, Text, LiteralStringDelimiter, Text}))
+               .untilLine(3, LiteralStringHeredoc, LiteralStringDelimiter, ByteSet(), true),
            rx(R"("(?:[^"\\]++|\\[\s\S])*+"?)", LiteralString),
            rx(R"((CHAR:)(\s+)(\S+))", byGroups({KeywordNamespace, Text, LiteralStringChar})),
            rx(R"((USING:|FROM:|EXCLUDE:|QUALIFIED-WITH:|RENAME:)(\s+)((?:[^;]|;(?!\s|$))*+)(;)?)",

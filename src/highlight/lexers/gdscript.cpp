@@ -16,8 +16,9 @@ std::vector<State> states() {
        {
            whitespace(),
            lineComment("#"),
-           delimited(R"(""")", R"(""")", LiteralStringDoc),
-           delimited("'''", "'''", LiteralStringDoc),
+           // Escapes hold in triple-quoted strings too: \""" does not close one.
+           rx(R"("""(?:[^"\\]++|\\[\s\S]|"(?!""))*+(?:""")?)", LiteralStringDoc),
+           rx(R"('''(?:[^'\\]++|\\[\s\S]|'(?!''))*+(?:''')?)", LiteralStringDoc),
            rx(R"([&^]?(?=["']))", LiteralStringAffix, Push{"string"}),
            rx(R"(@[A-Za-z_]\w*)", NameDecorator),
            rx(R"(\$(?:"[^"\n]*"|[A-Za-z_][\w/]*))", NameVariable),

@@ -13,6 +13,18 @@ using enum TokenType;
 
 #define RAKU_NAME "[A-Za-z_\\x{80}-\\x{10FFFF}][\\w\\x{80}-\\x{10FFFF}]*+(?:[-'][A-Za-z_][\\w]*+)*+"
 
+// The text between an opening bracket and its match, brackets of the same kind
+// nesting inside; in a quote (`escapes`) a backslash takes the next character.
+State nestedBrackets(std::string_view name, char open, char close, TokenType type, bool escapes) {
+  std::string brackets = std::string("\\") + open + "\\" + close;
+  std::string text = escapes ? "(?:[^" + brackets + "\\\\]++|\\\\.)++" : "[^" + brackets + "]++";
+  std::vector<Rule> rules = {rx(keep(text), type),
+                             lit({keep(std::string(1, open))}, type, Push{name}),
+                             lit({keep(std::string(1, close))}, type, Pop{})};
+  if (escapes) rules.push_back(lit({"\\"}, type));
+  return {name, std::move(rules)};
+}
+
 std::vector<State> states() {
   return {
       {"root",
@@ -23,20 +35,22 @@ std::vector<State> states() {
            rx(R"((?m)\s*^[ \t]*=(?:for|head\d|item\d?|para|pod|comment|code|table|config|encoding|finish)\b[^\n]*+(?:\n(?!\s*\n)[^\n]*+)*+)",
               CommentMultiline),
            whitespace(),
-           rx(R"(#`\((?:[^()]++|\((?:[^()]++|\([^()]*+\))*+\))*+\)?)", CommentMultiline),
-           rx(R"(#`\[(?:[^\[\]]++|\[[^\[\]]*+\])*+\]?)", CommentMultiline),
-           rx(R"(#`\{(?:[^{}]++|\{[^{}]*+\})*+\}?)", CommentMultiline),
-           rx(R"(#`<[^>]*+>?)", CommentMultiline),
+           // Embedded comments and bracketed quotes nest to any depth: #`{ a {b {c}} d } and
+           // q{a {b {c}} d} close at their own bracket.
+           lit({"#`("}, CommentMultiline, Push{"comment-paren"}),
+           lit({"#`["}, CommentMultiline, Push{"comment-bracket"}),
+           lit({"#`{"}, CommentMultiline, Push{"comment-brace"}),
+           lit({"#`<"}, CommentMultiline, Push{"comment-angle"}),
            lineComment("#"),
            // Heredocs: the rest of the opener's line is code, the body runs to the tag's line.
            rx(R"((q|qq|Q)(:to|:heredoc)(/)(\w+)(/)([^\n]*\n))",
               byGroups({LiteralStringDelimiter, LiteralStringAffix, LiteralStringDelimiter,
                         LiteralStringDelimiter, LiteralStringDelimiter, usingState("root")}))
                .untilLine(4, LiteralStringHeredoc, LiteralStringDelimiter, kBlanks, true),
-           rx(R"((?:qq|q|Q)(?::\w+)*\s*\{(?:[^{}\\]++|\\.|\{[^{}]*+\})*+\}?)", LiteralString),
-           rx(R"((?:qq|q|Q)(?::\w+)*\s*\[[^\]]*+\]?)", LiteralString),
-           rx(R"((?:qq|q|Q)(?::\w+)*\s*\((?:[^()]++|\([^()]*+\))*+\)?)", LiteralString),
-           rx(R"((?:qq|q|Q)(?::\w+)*\s*<[^>]*+>?)", LiteralString),
+           rx(R"((?:qq|q|Q)(?::\w+)*\s*\{)", LiteralString, Push{"quote-brace"}),
+           rx(R"((?:qq|q|Q)(?::\w+)*\s*\[)", LiteralString, Push{"quote-bracket"}),
+           rx(R"((?:qq|q|Q)(?::\w+)*\s*\()", LiteralString, Push{"quote-paren"}),
+           rx(R"((?:qq|q|Q)(?::\w+)*\s*<)", LiteralString, Push{"quote-angle"}),
            rx(R"((?:qq|q|Q)(?::\w+)*\s*\/[^\/\n]*+\/?)", LiteralString),
            rx(R"((?:qw|qqw|qww)\s*<[^>]*+>?)", LiteralString),
            rx(R"(\b(?:m|rx|ms)\s*\/(?:[^\/\\\n]++|\\.)*+\/?)", LiteralStringRegex),
@@ -128,6 +142,14 @@ std::vector<State> states() {
            rx(R"((?m)^[ \t]*=begin\b[^\n]*+\n?)", CommentMultiline, Push{"pod"}),
            rx(R"([^\n]++\n?|\n)", CommentMultiline),
        }},
+      nestedBrackets("quote-brace", '{', '}', LiteralString, true),
+      nestedBrackets("quote-bracket", '[', ']', LiteralString, true),
+      nestedBrackets("quote-paren", '(', ')', LiteralString, true),
+      nestedBrackets("quote-angle", '<', '>', LiteralString, true),
+      nestedBrackets("comment-brace", '{', '}', CommentMultiline, false),
+      nestedBrackets("comment-bracket", '[', ']', CommentMultiline, false),
+      nestedBrackets("comment-paren", '(', ')', CommentMultiline, false),
+      nestedBrackets("comment-angle", '<', '>', CommentMultiline, false),
       {"dq",
        {
            rx(R"([^"\\$@{]+)", LiteralString),

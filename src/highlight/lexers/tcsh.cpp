@@ -60,7 +60,9 @@ std::vector<State> states() {
            rx(R"([^"$`\\]++)", LiteralStringDouble),
            include("variables"),
            lit({"`"}, LiteralStringBacktick, Push{"backtick"}),
-           rx(R"(\\[\s\S])", LiteralStringEscape),
+           // Inside double quotes a backslash quotes only a line break and '!' (unless
+           // backslash_quote is set): "a\" is a whole string.
+           rx(R"(\\[\n!])", LiteralStringEscape),
            lit({"$", "\\"}, LiteralStringDouble),
            lit({"\""}, LiteralStringDouble, Pop{}),
        }},

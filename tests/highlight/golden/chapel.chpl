@@ -19,3 +19,4 @@ module Squares {
     writeln(total, 2.5e3, 0x1F, true);
   }
 }
+/* outer /* inner */ still """ comment */

@@ -15,3 +15,11 @@ M: person present name>> "a \"person\"" append ;
 
 { 1 2 3 } sum-squares . CHAR: a 0xff 1.5e3 t f
 H{ { "a" 1 } } drop
+[[ raw "text" ]] print [=[ a ]] b ]=] print
+STRING: banner
+Hello, "world"
+;
+HEREDOC: END
+a " b
+END
+print

@@ -24,3 +24,4 @@ func _physics_process(delta: float) -> void:
 	"""A doc string
 	over lines"""
 	emit_signal("health_changed", 100)
+	var quoted = """say \""" twice"""

@@ -28,3 +28,4 @@ sub greet(Str :$name = 'world') is export {
         END
     $text.say;
 }
+my $q = q{a {b {c}} " d}; #`{ a {b} " } say $q;

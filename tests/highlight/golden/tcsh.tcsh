@@ -21,3 +21,4 @@ alias ll 'ls -l'
 cat << EOT
 here $count
 EOT
+echo "C:\" done
