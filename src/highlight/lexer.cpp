@@ -642,8 +642,20 @@ struct Sink {
   std::vector<Token>& tokens;
   std::vector<HostPiece> hostPieces;
 
+  // A piece that goes on where the last one ended, with no token between them,
+  // extends it: a run of single bytes handed to the host (unclosed openers
+  // that fall back one byte at a time) stays one piece, not one allocation each.
   void defer(const Lexer* host, std::string_view text) {
-    if (!text.empty()) hostPieces.push_back({host, text, tokens.size()});
+    if (text.empty()) return;
+    if (!hostPieces.empty()) {
+      HostPiece& last = hostPieces.back();
+      if (last.host == host && last.before == tokens.size() &&
+          last.text.data() + last.text.size() == text.data()) {
+        last.text = std::string_view(last.text.data(), last.text.size() + text.size());
+        return;
+      }
+    }
+    hostPieces.push_back({host, text, tokens.size()});
   }
 
   void emit(TokenType type, const char* begin, std::size_t length) {

@@ -131,7 +131,10 @@ std::vector<State> states() {
        }},
       {"comment",
        {
-           rx(R"((?:[^(*]++|\((?!\*)|\*(?!\)))++)", Comment),
+           rx(R"((?:[^(*"]++|\((?!\*)|\*(?!\)))++)", Comment),
+           // A string in a comment is read as one: "*)" inside it does not close.
+           rx(R"("(?:[^"]++|"")*+")", Comment),
+           lit({"\""}, Comment),
            lit({"(*"}, Comment, Push{"comment"}),
            lit({"*)"}, Comment, Pop{}),
        }},

@@ -24,6 +24,8 @@ std::vector<State> states() {
            rx(R"(/--(?!-)(?:[^-]++|-(?!/))*+(?:-/)?)", LiteralStringDoc),
            rx(R"(/-(?!-))", CommentMultiline, Push{"comment"}),
            lineComment("--"),
+           // Raw strings: no escapes; r#"…"# closes only at a quote with as many #.
+           rx(R"x(r(#*+)"(?:[^"]++|"(?!\1))*+(?:"\1)?)x", LiteralStringDouble),
            rx(R"("(?:[^"\\]++|\\[\s\S])*+"?)", LiteralStringDouble),
            rx(R"('(?:\\.|[^'\\\n])')", LiteralStringChar),
            rx(R"(@\[[^\]\n]*\]?)", NameDecorator),
