@@ -1,7 +1,8 @@
 // norla-highlight: highlights one source file with the viewer's highlighter and
 // writes the block markup to standard output, for highlight_compare.sh; or its
 // tokens, for the agreement script's longest-token check; also writes the
-// benchmark's source samples.
+// benchmark's samples (library sources and the code blocks of documents).
+#include "documents_samples.h"
 #include "highlight/block_format.h"
 #include "highlight/formatter.h"
 #include "highlight/lexer.h"
@@ -24,10 +25,12 @@ constexpr std::string_view kUsage =
     "Usage: norla-highlight LANGUAGE FILE\n"
     "       norla-highlight --tokens LANGUAGE FILE\n"
     "       norla-highlight --sample LANGUAGE\n"
+    "       norla-highlight --documents-sample LANGUAGE\n"
     "Highlights FILE as LANGUAGE (a fence's language word) and writes the markup\n"
     "to standard output. With --tokens, writes a line per token instead: its type's\n"
     "name, a tab and its length in bytes. With --sample, writes the benchmark's\n"
-    "source sample for LANGUAGE (javascript, python, bash, json or c) instead.\n";
+    "source sample for LANGUAGE (javascript, python, bash, json or c) instead;\n"
+    "with --documents-sample, its sample of code blocks from Markdown documents.\n";
 
 bool writeAll(std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
@@ -45,11 +48,13 @@ std::optional<std::string> readFile(const char* path) {
   return text;
 }
 
-int writeSample(std::string_view language) {
-  const auto sample = norla::bench::buildSample(language);
+int writeSample(std::string_view language, bool fromDocuments) {
+  const auto sample = fromDocuments ? norla::bench::buildDocumentsSample(language)
+                                    : norla::bench::buildSample(language);
   if (!sample) {
-    std::fprintf(stderr, "norla-highlight: no sample files for %.*s on this machine\n",
-                 static_cast<int>(language.size()), language.data());
+    std::fprintf(stderr, "norla-highlight: no sample %s for %.*s on this machine\n",
+                 fromDocuments ? "documents" : "files", static_cast<int>(language.size()),
+                 language.data());
     return 1;
   }
   return writeAll(*sample) ? 0 : 1;
@@ -79,7 +84,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string_view first = argv[1];
-  if (first == "--sample" && !tokensOnly) return writeSample(argv[2]);
+  if (first == "--sample" && !tokensOnly) return writeSample(argv[2], false);
+  if (first == "--documents-sample" && !tokensOnly) return writeSample(argv[2], true);
 
   const norla::highlight::Lexer* lexer = norla::highlight::lookupLexer(first);
   if (lexer == nullptr) {
