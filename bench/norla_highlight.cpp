@@ -98,18 +98,36 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const auto tokens = lexer->tokenise(*text);
-  if (!tokens) {
+  // Tokens and markup go out a run at a time, so memory stays the size of a
+  // run whatever the file's size.
+  std::string out;
+  bool written = true;
+  const auto send = [&] {
+    written = written && writeAll(out);
+    out.clear();
+  };
+  bool lexed = false;
+  if (tokensOnly) {
+    lexed = lexer->tokeniseInRuns(*text, [&](std::span<const norla::highlight::Token> run) {
+      out += describeTokens(run);
+      send();
+    });
+  } else {
+    norla::highlight::HighlightedBlockStream block({}, out);
+    lexed = lexer->tokeniseInRuns(*text, [&](std::span<const norla::highlight::Token> run) {
+      block.write(run, out);
+      send();
+    });
+    if (lexed) {
+      block.finish(out);
+      send();
+    }
+  }
+  if (!lexed) {
     std::fprintf(stderr, "norla-highlight: the %s lexer's rules cannot be prepared\n", argv[1]);
     return 1;
   }
-  if (tokensOnly) return writeAll(describeTokens(tokens->tokens)) ? 0 : 1;
-  std::string markup;
-  // The markup runs to several times the source; reserving beyond it costs
-  // nothing until touched and spares copying megabytes on growth.
-  markup.reserve(text->size() * 8 + 4096);
-  norla::highlight::formatHighlighted(tokens->tokens, norla::highlight::BlockFormat{}, markup);
-  if (!writeAll(markup)) {
+  if (!written) {
     std::fprintf(stderr, "norla-highlight: cannot write output\n");
     return 1;
   }
