@@ -8,16 +8,13 @@
 #include "highlight/lexer.h"
 #include "highlight/registry.h"
 #include "highlight_samples.h"
+#include "platform/input_bytes.h"
 
-#include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace {
 
@@ -35,17 +32,6 @@ constexpr std::string_view kUsage =
 bool writeAll(std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
          std::fflush(stdout) == 0;
-}
-
-// The whole file in one read; none when it cannot be read.
-std::optional<std::string> readFile(const char* path) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec); // fails for non-files
-  std::ifstream stream(path, std::ios::binary);
-  if (ec || !stream) return std::nullopt;
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (!stream.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-  return text;
 }
 
 int writeSample(std::string_view language, bool fromDocuments) {
@@ -92,11 +78,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "norla-highlight: no lexer for %s\n", argv[1]);
     return 1;
   }
-  const auto text = readFile(argv[2]);
-  if (!text) {
-    std::fprintf(stderr, "norla-highlight: cannot read %s\n", argv[2]);
+  // Mapped, not read: the file's pages come in bulk and are not copied.
+  norla::platform::InputBytes input;
+  if (const auto failure = input.open(argv[2])) {
+    std::fprintf(stderr, "norla-highlight: cannot read %s: %s\n", argv[2], failure->c_str());
     return 1;
   }
+  const std::string_view text = input.bytes();
 
   // Tokens and markup go out a run at a time, so memory stays the size of a
   // run whatever the file's size.
@@ -108,13 +96,13 @@ int main(int argc, char** argv) {
   };
   bool lexed = false;
   if (tokensOnly) {
-    lexed = lexer->tokeniseInRuns(*text, [&](std::span<const norla::highlight::Token> run) {
+    lexed = lexer->tokeniseInRuns(text, [&](std::span<const norla::highlight::Token> run) {
       out += describeTokens(run);
       send();
     });
   } else {
     norla::highlight::HighlightedBlockStream block({}, out);
-    lexed = lexer->tokeniseInRuns(*text, [&](std::span<const norla::highlight::Token> run) {
+    lexed = lexer->tokeniseInRuns(text, [&](std::span<const norla::highlight::Token> run) {
       block.write(run, out);
       send();
     });
