@@ -2,7 +2,9 @@
 // strings), for the highlighting benchmarks: the fenced blocks of the Markdown
 // documentation this machine's Debian packages installed (the Node.js API
 // reference and contributors' guides of nodejs, npm's own documents, the READMEs
-// under /usr/share/doc) whose language word reaches the language's lexer.
+// under /usr/share/doc, among them those of python3-xmltodict and
+// python3-httplib2, which hold most of the Python examples) whose language
+// word reaches the language's lexer.
 // highlight_bench and highlight_compare.sh measure exactly the same text.
 #pragma once
 
