@@ -283,6 +283,14 @@ class WindowTest(unittest.TestCase):
         wait_for(f"the settings file to hold {expected!r}",
                  lambda: self.read_settings() == expected, LOAD_TIMEOUT)
 
+    def start_portal(self, dark):
+        """A stand-in desktop portal on the session bus that answers with the dark or light
+        colour scheme; `set N` on its input announces scheme N."""
+        portal = self.desktop.spawn([PORTAL, "--scheme", "1" if dark else "2"],
+                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.assertEqual(Desktop.read_line(portal.stdout, "the stand-in portal"), "ready")
+        return portal
+
     def start(self, *args):
         viewer = Viewer(self.desktop, list(args))
         self.addCleanup(lambda: viewer.process.poll() is None and viewer.process.kill())
@@ -409,9 +417,7 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(viewer.close(), 0)
 
     def test_dark_system_gives_dark_page_and_title_bar_follows(self):
-        portal = self.desktop.spawn([PORTAL, "--scheme", "1"], stdin=subprocess.PIPE,
-                                    stdout=subprocess.PIPE, text=True)
-        self.assertEqual(Desktop.read_line(portal.stdout, "the stand-in portal"), "ready")
+        portal = self.start_portal(dark=True)
         viewer = self.start(self.document("notes.md", PROBE + "# Dark\n"))
         self.assertTrue(viewer.wait_loaded(), "the page lacks the dark class")
         self.assertIn('"dark"', viewer.theme_variant())
@@ -441,9 +447,7 @@ class WindowTest(unittest.TestCase):
         light_background = light.pixel(300, 200)
         self.assertEqual(light.close(), 0)
 
-        portal = self.desktop.spawn([PORTAL, "--scheme", "1"], stdin=subprocess.PIPE,
-                                    stdout=subprocess.PIPE, text=True)
-        self.assertEqual(Desktop.read_line(portal.stdout, "the stand-in portal"), "ready")
+        portal = self.start_portal(dark=True)
         dark = self.start(self.document("style.md", text))
         self.assertTrue(dark.wait_loaded())
         self.screenshot(dark, "style-dark.png")
@@ -633,14 +637,7 @@ addEventListener("load", () => {
         time.sleep(1)
 
         # The context menu's "Download Linked File" (its mnemonic D) asks as well.
-        windows = len(self.desktop.output(["xdotool", "search", "--onlyvisible", "--pid",
-                                           str(viewer.process.pid)]).split())
-        self.desktop.output(["xdotool", "mousemove", "--window", viewer.window, "150", "150",
-                             "click", "3"])
-        wait_for("the context menu", lambda: len(self.desktop.output(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(viewer.process.pid)]).split())
-            > windows, LOAD_TIMEOUT)
-        time.sleep(0.5)
+        self.open_context_menu(viewer, 150, 150)
         self.desktop.output(["xdotool", "key", "d"])
         menu_saved = os.path.join(os.path.dirname(saved), "from-menu.txt")
         self.save_as(viewer, menu_saved, b"chosen by the reader")
@@ -850,8 +847,7 @@ addEventListener("load", () => {{
         viewer.wait_pixel(5, 5, (GREEN,), "the reader's link in the window")
         self.assertNotIn("/script-blank.html", server.paths())
         self.assertNotIn("/opened.html", server.paths())
-        self.assertEqual(len(self.desktop.output(["xdotool", "search", "--onlyvisible", "--pid",
-                                                  str(viewer.process.pid)]).split()), 1)
+        self.assertEqual(self.visible_windows(viewer), 1)
         self.assertEqual(viewer.close(), 0)
 
     def test_back_with_no_history_and_pages_two_links_away(self):
@@ -888,20 +884,26 @@ addEventListener("load", () => {{
         self.assertEqual(viewer.pixel(5, 5), BLUE)
         self.assertEqual(viewer.close(), 0)
 
-    def context_menu(self, viewer, x, y, key):
-        """Opens the context menu at (x, y) and picks the item with the mnemonic `key`."""
-        windows = len(self.desktop.output(["xdotool", "search", "--onlyvisible", "--pid",
-                                           str(viewer.process.pid)]).split())
+    def visible_windows(self, viewer):
+        return len(self.desktop.output(["xdotool", "search", "--onlyvisible", "--pid",
+                                        str(viewer.process.pid)]).split())
+
+    def open_context_menu(self, viewer, x, y):
+        """Opens the context menu at (x, y); returns how many windows were shown before it."""
+        windows = self.visible_windows(viewer)
         self.desktop.output(["xdotool", "mousemove", "--window", viewer.window, str(x), str(y),
                              "click", "3"])
-        wait_for("the context menu", lambda: len(self.desktop.output(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(viewer.process.pid)]).split())
-            > windows, LOAD_TIMEOUT)
+        wait_for("the context menu", lambda: self.visible_windows(viewer) > windows,
+                 LOAD_TIMEOUT)
         time.sleep(0.5)
+        return windows
+
+    def context_menu(self, viewer, x, y, key):
+        """Opens the context menu at (x, y) and picks the item with the mnemonic `key`."""
+        windows = self.open_context_menu(viewer, x, y)
         self.desktop.output(["xdotool", "key", key])
-        wait_for("the context menu to close", lambda: len(self.desktop.output(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(viewer.process.pid)]).split())
-            <= windows, LOAD_TIMEOUT)
+        wait_for("the context menu to close", lambda: self.visible_windows(viewer) <= windows,
+                 LOAD_TIMEOUT)
 
     def test_back_and_forward_return_to_the_document(self):
         # The page away from the document is green all over.
@@ -1097,9 +1099,7 @@ document.addEventListener("selectionchange", () => {
         return colours
 
     def test_print_dialog_prints_the_light_palette(self):
-        portal = self.desktop.spawn([PORTAL, "--scheme", "1"], stdin=subprocess.PIPE,
-                                    stdout=subprocess.PIPE, text=True)
-        self.assertEqual(Desktop.read_line(portal.stdout, "the stand-in portal"), "ready")
+        portal = self.start_portal(dark=True)
         # A second probe follows the body's class: green while dark, yellow without it.
         watch = """<div id="palette" style="position:fixed;left:0;top:60px;width:40px;height:40px;
 background:#808080"></div>
@@ -1166,11 +1166,7 @@ Some text to print.
                                                  ("dark", "#0D1117", True)):
             with self.subTest(palette):
                 if dark_system:
-                    portal = self.desktop.spawn([PORTAL, "--scheme", "1"],
-                                                stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                                text=True)
-                    self.assertEqual(Desktop.read_line(portal.stdout, "the stand-in portal"),
-                                     "ready")
+                    portal = self.start_portal(dark=True)
                 viewer = self.start(large)
                 viewer.wait_window()
                 # Screenshots from the window's first moments until the page has loaded.
