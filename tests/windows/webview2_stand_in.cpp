@@ -20,7 +20,8 @@
 //           for none, with the items named, comma-separated; the items left are recorded)
 // NORLA_STAND_IN_STRING_LIMIT lowers NavigateToString's limit (bytes of UTF-8);
 // NORLA_STAND_IN_FAIL names methods (add_WebMessageReceived, AddWebResourceRequestedFilter, ...)
-// that fail with E_FAIL.
+// that fail with E_FAIL, and interfaces (ICoreWebView2_4, ICoreWebView2Environment10) that an
+// older runtime lacks.
 // NORLA_STAND_IN_HOLD_CONTROLLER=1 keeps the controller's creation waiting until its parent
 // window is destroyed, which completes it with E_ABORT, as the engine does.
 #include "platform/win32/webview2_abi.h"
@@ -660,6 +661,11 @@ public:
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
     if (object != nullptr &&
         (IsEqualGUID(iid, kIidCoreWebView2_4) || IsEqualGUID(iid, kIidCoreWebView2_11))) {
+      // A runtime from before the download event has neither.
+      if (failing("ICoreWebView2_4")) {
+        *object = nullptr;
+        return E_NOINTERFACE;
+      }
       *object = static_cast<ICoreWebView2_11*>(this);
       AddRef();
       return S_OK;
@@ -1111,6 +1117,15 @@ HWND createView(HWND parent) {
 class Environment final : public Counted<ICoreWebView2Environment10> {
 public:
   Environment() : Counted("environment", kIidEnvironment10, kIidEnvironment) {}
+  // A runtime from before controller options (private mode) has no ICoreWebView2Environment10.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (object != nullptr && IsEqualGUID(iid, kIidEnvironment10) &&
+        failing("ICoreWebView2Environment10")) {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    return Counted::QueryInterface(iid, object);
+  }
   HRESULT STDMETHODCALLTYPE CreateCoreWebView2Controller(
       HWND parent, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* handler) override {
     record("CreateCoreWebView2Controller");
