@@ -1,5 +1,7 @@
 #include "platform/page_bridge.h"
 
+#include "platform/page_host.h"
+
 #include <algorithm>
 #include <random>
 
@@ -154,14 +156,8 @@ std::optional<BridgeMessage> readBridgeMessage(std::string_view message,
 
 std::string bridgeReplyScript(std::string_view replyFunction, const BridgeMessage& message,
                               const std::vector<std::optional<std::string>>& refusals) {
-  std::string results = "[";
-  for (const std::optional<std::string>& refusal : refusals) {
-    if (results.size() > 1) results.push_back(',');
-    results += refusal ? jsonStringLiteral(*refusal) : "null";
-  }
-  results.push_back(']');
   return "window[" + jsonStringLiteral(replyFunction) + "](" + jsonStringLiteral(message.id) + "," +
-         results + ");";
+         callResultsJson(refusals) + ");";
 }
 
 } // namespace norla::platform

@@ -1,7 +1,8 @@
-// The page-function bridge of a web engine whose only channel is a one-way message from the page
-// (WebView2's postMessage) and a script that the host runs in the page: the script that defines
-// the page functions, the host's reading of a message, and the script that carries the answer.
-// Pure text work, the same on every system.
+// The page-function bridge: the form of a message of calls and its reading, the same on every
+// system (the page host, page_host.h, reads them), and, for a web engine whose only channel is a
+// one-way message from the page (WebView2's postMessage) and a script that the host runs in the
+// page, the script that defines the page functions and the script that carries the answer. Pure
+// text work.
 #pragma once
 
 #include <optional>

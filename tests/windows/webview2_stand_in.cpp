@@ -12,14 +12,21 @@
 //   commands   lines the test appends; read every few milliseconds on norla's own thread
 // Commands: close | minimize | restore | dpi DPI LEFT TOP RIGHT BOTTOM | failed KIND |
 //           message SOURCE HEX-TEXT | request URI CONTEXT | new-window URI |
-//           key MODIFIERS KEY (modifiers: ctrl, shift, alt joined by +, or none)
+//           key MODIFIERS KEY (modifiers: ctrl, shift, alt joined by +, or none) |
+//           navigate URI user|script (a navigation starting, the reader's or a script's) |
+//           download URI (a download starting; the outcome is recorded, and its bytes written
+//           where it was decided: the host's path, or unasked the Downloads folder in the stand-in
+//           folder) | context-menu LINK SOURCE NAMES (a context menu on a link and a source, -
+//           for none, with the items named, comma-separated; the items left are recorded)
 // NORLA_STAND_IN_STRING_LIMIT lowers NavigateToString's limit (bytes of UTF-8);
 // NORLA_STAND_IN_FAIL names methods (add_WebMessageReceived, AddWebResourceRequestedFilter, ...)
-// that fail with E_FAIL.
+// that fail with E_FAIL, and interfaces (ICoreWebView2_4, ICoreWebView2Environment10) that an
+// older runtime lacks.
 // NORLA_STAND_IN_HOLD_CONTROLLER=1 keeps the controller's creation waiting until its parent
 // window is destroyed, which completes it with E_ABORT, as the engine does.
 #include "platform/win32/webview2_abi.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -81,6 +88,16 @@ void writeFile(const wchar_t* name, const std::string& bytes, bool append) {
     at += written;
   }
   CloseHandle(file);
+}
+
+bool writeAt(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool wrote = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  return wrote && written == bytes.size();
 }
 
 void record(const std::string& line) {
@@ -384,21 +401,286 @@ private:
   int kind_;
 };
 
+class NavigationArgs final : public Counted<ICoreWebView2NavigationStartingEventArgs> {
+public:
+  NavigationArgs(std::string uri, bool reader)
+      : Counted("navigation", kIidNavigationStartingArgs), uri_(std::move(uri)), reader_(reader) {}
+  HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) override {
+    *uri = taskText(uri_);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* reader) override {
+    *reader = reader_ ? TRUE : FALSE;
+    return S_OK;
+  }
+
+private:
+  std::string uri_;
+  bool reader_;
+};
+
+class DownloadOperation final : public Counted<ICoreWebView2DownloadOperation> {
+public:
+  explicit DownloadOperation(std::string uri)
+      : Counted("download operation", kIidDownloadOperation), uri_(std::move(uri)) {}
+  NOT_USED(add_BytesReceivedChanged, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_BytesReceivedChanged, EventRegistrationToken)
+  NOT_USED(add_EstimatedEndTimeChanged, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_EstimatedEndTimeChanged, EventRegistrationToken)
+  NOT_USED(add_StateChanged, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_StateChanged, EventRegistrationToken)
+  HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) override {
+    *uri = taskText(uri_);
+    return S_OK;
+  }
+
+private:
+  std::string uri_;
+};
+
+// A download starting: decided when the event's handlers return, or, when one took a deferral,
+// when that is completed. Its bytes are written where it was decided.
+class DownloadArgs final : public Counted<ICoreWebView2DownloadStartingEventArgs> {
+public:
+  explicit DownloadArgs(std::string uri)
+      : Counted("download", kIidDownloadStartingArgs), uri_(std::move(uri)) {
+    CreateDirectoryW((folder + L"\\Downloads").c_str(), nullptr);
+    defaultPath_ = folder + L"\\Downloads\\" + wide(uri_.substr(uri_.find_last_of('/') + 1));
+    path_ = defaultPath_;
+  }
+  ~DownloadArgs() override {
+    if (!decided_) record("download " + uri_ + " never decided");
+  }
+  bool deferred = false;
+
+  void decide() {
+    if (decided_) return;
+    decided_ = true;
+    if (cancel_) {
+      record("download " + uri_ + " cancelled");
+    } else if (writeAt(path_, "the bytes of " + uri_)) {
+      record("download " + uri_ + (path_ == defaultPath_ ? " saved unasked to " : " saved to ") +
+             utf8(path_.c_str()));
+    } else {
+      record("download " + uri_ + " could not be written to " + utf8(path_.c_str()));
+    }
+  }
+
+  HRESULT STDMETHODCALLTYPE
+  get_DownloadOperation(ICoreWebView2DownloadOperation** download) override {
+    *download = new DownloadOperation(uri_);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_Cancel(BOOL* cancel) override {
+    *cancel = cancel_ ? TRUE : FALSE;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Cancel(BOOL cancel) override {
+    if (decided_) record("download " + uri_ + ": put_Cancel after the decision");
+    cancel_ = cancel != FALSE;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_ResultFilePath(LPWSTR* path) override {
+    *path = taskText(utf8(path_.c_str()));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_ResultFilePath(LPCWSTR path) override {
+    if (decided_) record("download " + uri_ + ": put_ResultFilePath after the decision");
+    if (path == nullptr) return E_INVALIDARG;
+    path_ = path;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_Handled(BOOL* handled) override {
+    *handled = handled_ ? TRUE : FALSE;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Handled(BOOL handled) override {
+    handled_ = handled != FALSE;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) override;
+
+private:
+  std::string uri_;
+  std::wstring defaultPath_;
+  std::wstring path_;
+  bool cancel_ = false;
+  bool handled_ = false;
+  bool decided_ = false;
+};
+
+class Deferral final : public Counted<ICoreWebView2Deferral> {
+public:
+  explicit Deferral(DownloadArgs* download)
+      : Counted("deferral", kIidDeferral), download_(download) {}
+  ~Deferral() override {
+    if (!completed_) record("deferral released without Complete");
+  }
+  HRESULT STDMETHODCALLTYPE Complete() override {
+    if (completed_) return kInvalidStateLater;
+    completed_ = true;
+    download_.object->decide();
+    return S_OK;
+  }
+
+private:
+  static constexpr HRESULT kInvalidStateLater = HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+  Held<DownloadArgs> download_;
+  bool completed_ = false;
+};
+
+HRESULT STDMETHODCALLTYPE DownloadArgs::GetDeferral(ICoreWebView2Deferral** deferral) {
+  deferred = true;
+  *deferral = new Deferral(this);
+  return S_OK;
+}
+
+class MenuItem final : public Counted<ICoreWebView2ContextMenuItem> {
+public:
+  explicit MenuItem(std::string itemName)
+      : Counted("context menu item", kIidContextMenuItem), name(std::move(itemName)) {}
+  HRESULT STDMETHODCALLTYPE get_Name(LPWSTR* value) override {
+    *value = taskText(name);
+    return S_OK;
+  }
+  std::string name;
+};
+
+class MenuItems final : public Counted<ICoreWebView2ContextMenuItemCollection> {
+public:
+  MenuItems() : Counted("context menu items", kIidContextMenuItemCollection) {}
+  ~MenuItems() override {
+    for (MenuItem* item : items) item->Release();
+  }
+  HRESULT STDMETHODCALLTYPE get_Count(UINT32* count) override {
+    *count = static_cast<UINT32>(items.size());
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetValueAtIndex(UINT32 index,
+                                            ICoreWebView2ContextMenuItem** item) override {
+    if (index >= items.size()) return E_INVALIDARG;
+    items[index]->AddRef();
+    *item = items[index];
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE RemoveValueAtIndex(UINT32 index) override {
+    if (index >= items.size()) return E_INVALIDARG;
+    items[index]->Release();
+    items.erase(items.begin() + index);
+    return S_OK;
+  }
+  std::vector<MenuItem*> items;
+};
+
+class MenuTarget final : public Counted<ICoreWebView2ContextMenuTarget> {
+public:
+  MenuTarget(std::string link, std::string source)
+      : Counted("context menu target", kIidContextMenuTarget), link_(std::move(link)),
+        source_(std::move(source)) {}
+  NOT_USED(get_Kind, int*)
+  NOT_USED(get_IsEditable, BOOL*)
+  NOT_USED(get_IsRequestedForMainFrame, BOOL*)
+  HRESULT STDMETHODCALLTYPE get_PageUri(LPWSTR* uri) override {
+    *uri = taskText("about:blank");
+    return S_OK;
+  }
+  NOT_USED(get_FrameUri, LPWSTR*)
+  HRESULT STDMETHODCALLTYPE get_HasLinkUri(BOOL* has) override {
+    *has = link_.empty() ? FALSE : TRUE;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_LinkUri(LPWSTR* uri) override {
+    *uri = taskText(link_);
+    return S_OK;
+  }
+  NOT_USED(get_HasLinkText, BOOL*)
+  NOT_USED(get_LinkText, LPWSTR*)
+  HRESULT STDMETHODCALLTYPE get_HasSourceUri(BOOL* has) override {
+    *has = source_.empty() ? FALSE : TRUE;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_SourceUri(LPWSTR* uri) override {
+    *uri = taskText(source_);
+    return S_OK;
+  }
+
+private:
+  std::string link_;
+  std::string source_;
+};
+
+class MenuArgs final : public Counted<ICoreWebView2ContextMenuRequestedEventArgs> {
+public:
+  MenuArgs(std::string link, std::string source)
+      : Counted("context menu request", kIidContextMenuRequestedArgs), link_(std::move(link)),
+        source_(std::move(source)) {}
+  ~MenuArgs() override { menu->Release(); }
+  HRESULT STDMETHODCALLTYPE get_MenuItems(ICoreWebView2ContextMenuItemCollection** items) override {
+    menu->AddRef();
+    *items = menu;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE
+  get_ContextMenuTarget(ICoreWebView2ContextMenuTarget** target) override {
+    *target = new MenuTarget(link_, source_);
+    return S_OK;
+  }
+  MenuItems* menu = new MenuItems();
+
+private:
+  std::string link_;
+  std::string source_;
+};
+
+class ControllerOptions final : public Counted<ICoreWebView2ControllerOptions> {
+public:
+  ControllerOptions() : Counted("controller options", kIidControllerOptions) {}
+  NOT_USED(get_ProfileName, LPWSTR*)
+  NOT_USED(put_ProfileName, LPCWSTR)
+  NOT_USED(get_IsInPrivateModeEnabled, BOOL*)
+  HRESULT STDMETHODCALLTYPE put_IsInPrivateModeEnabled(BOOL enabled) override {
+    record("put_IsInPrivateModeEnabled " + std::to_string(enabled));
+    inPrivate = enabled != FALSE;
+    return S_OK;
+  }
+  bool inPrivate = false;
+};
+
 bool closedCall(const char* method, bool closed) {
   if (closed) record(std::string("after Close: ") + method);
   return closed;
 }
 constexpr HRESULT kInvalidState = HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
 
-class WebView final : public Counted<ICoreWebView2> {
+// The web view of a runtime that has the context-menu event (ICoreWebView2_11) and every
+// interface before it.
+class WebView final : public Counted<ICoreWebView2_11> {
 public:
   WebView() : Counted("web view", kIidCoreWebView2) {}
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (object != nullptr &&
+        (IsEqualGUID(iid, kIidCoreWebView2_4) || IsEqualGUID(iid, kIidCoreWebView2_11))) {
+      // A runtime from before the download event has neither.
+      if (failing("ICoreWebView2_4")) {
+        *object = nullptr;
+        return E_NOINTERFACE;
+      }
+      *object = static_cast<ICoreWebView2_11*>(this);
+      AddRef();
+      return S_OK;
+    }
+    return Counted::QueryInterface(iid, object);
+  }
 
   bool closed = false;
   Event<ICoreWebView2WebMessageReceivedEventHandler> messages{"WebMessageReceived"};
   Event<ICoreWebView2WebResourceRequestedEventHandler> requests{"WebResourceRequested"};
   Event<ICoreWebView2ProcessFailedEventHandler> failures{"ProcessFailed"};
   Event<ICoreWebView2NewWindowRequestedEventHandler> newWindows{"NewWindowRequested"};
+  Event<ICoreWebView2NavigationStartingEventHandler> navigations{"NavigationStarting"};
+  Event<ICoreWebView2DownloadStartingEventHandler> downloads{"DownloadStarting"};
+  Event<ICoreWebView2ContextMenuRequestedEventHandler> menus{"ContextMenuRequested"};
   std::vector<std::pair<std::string, WebResourceContext>> filters;
 
   void closeEvents() {
@@ -406,6 +688,9 @@ public:
     requests.clear();
     failures.clear();
     newWindows.clear();
+    navigations.clear();
+    downloads.clear();
+    menus.clear();
   }
 
   HRESULT STDMETHODCALLTYPE get_Settings(ICoreWebView2Settings** settings) override {
@@ -435,8 +720,16 @@ public:
     record("page shown about:blank");
     return S_OK;
   }
-  NOT_USED(add_NavigationStarting, IUnknown*, EventRegistrationToken*)
-  NOT_USED(remove_NavigationStarting, EventRegistrationToken)
+  HRESULT STDMETHODCALLTYPE
+  add_NavigationStarting(ICoreWebView2NavigationStartingEventHandler* handler,
+                         EventRegistrationToken* token) override {
+    if (closedCall("add_NavigationStarting", closed)) return kInvalidState;
+    return navigations.add(handler, token);
+  }
+  HRESULT STDMETHODCALLTYPE remove_NavigationStarting(EventRegistrationToken token) override {
+    if (closedCall("remove_NavigationStarting", closed)) return kInvalidState;
+    return navigations.remove(token);
+  }
   NOT_USED(add_ContentLoading, IUnknown*, EventRegistrationToken*)
   NOT_USED(remove_ContentLoading, EventRegistrationToken)
   NOT_USED(add_SourceChanged, IUnknown*, EventRegistrationToken*)
@@ -545,6 +838,65 @@ public:
     record("AddWebResourceRequestedFilter " + pattern + " " + std::to_string(context));
     filters.emplace_back(pattern, context);
     return S_OK;
+  }
+  NOT_USED(RemoveWebResourceRequestedFilter, LPCWSTR, WebResourceContext)
+  NOT_USED(add_WindowCloseRequested, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_WindowCloseRequested, EventRegistrationToken)
+  NOT_USED(add_WebResourceResponseReceived, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_WebResourceResponseReceived, EventRegistrationToken)
+  NOT_USED(NavigateWithWebResourceRequest, ICoreWebView2WebResourceRequest*)
+  NOT_USED(add_DOMContentLoaded, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_DOMContentLoaded, EventRegistrationToken)
+  NOT_USED(get_CookieManager, IUnknown**)
+  NOT_USED(get_Environment, ICoreWebView2Environment**)
+  NOT_USED(TrySuspend, IUnknown*)
+  NOT_USED(Resume)
+  NOT_USED(get_IsSuspended, BOOL*)
+  NOT_USED(SetVirtualHostNameToFolderMapping, LPCWSTR, LPCWSTR, int)
+  NOT_USED(ClearVirtualHostNameToFolderMapping, LPCWSTR)
+  NOT_USED(add_FrameCreated, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_FrameCreated, EventRegistrationToken)
+  HRESULT STDMETHODCALLTYPE add_DownloadStarting(ICoreWebView2DownloadStartingEventHandler* handler,
+                                                 EventRegistrationToken* token) override {
+    if (closedCall("add_DownloadStarting", closed)) return kInvalidState;
+    return downloads.add(handler, token);
+  }
+  HRESULT STDMETHODCALLTYPE remove_DownloadStarting(EventRegistrationToken token) override {
+    if (closedCall("remove_DownloadStarting", closed)) return kInvalidState;
+    return downloads.remove(token);
+  }
+  NOT_USED(add_ClientCertificateRequested, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_ClientCertificateRequested, EventRegistrationToken)
+  NOT_USED(OpenTaskManagerWindow)
+  NOT_USED(PrintToPdf, LPCWSTR, IUnknown*, IUnknown*)
+  NOT_USED(add_IsMutedChanged, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_IsMutedChanged, EventRegistrationToken)
+  NOT_USED(get_IsMuted, BOOL*)
+  NOT_USED(put_IsMuted, BOOL)
+  NOT_USED(add_IsDocumentPlayingAudioChanged, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_IsDocumentPlayingAudioChanged, EventRegistrationToken)
+  NOT_USED(get_IsDocumentPlayingAudio, BOOL*)
+  NOT_USED(add_IsDefaultDownloadDialogOpenChanged, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_IsDefaultDownloadDialogOpenChanged, EventRegistrationToken)
+  NOT_USED(get_IsDefaultDownloadDialogOpen, BOOL*)
+  NOT_USED(OpenDefaultDownloadDialog)
+  NOT_USED(CloseDefaultDownloadDialog)
+  NOT_USED(get_DefaultDownloadDialogCornerAlignment, int*)
+  NOT_USED(put_DefaultDownloadDialogCornerAlignment, int)
+  NOT_USED(get_DefaultDownloadDialogMargin, POINT*)
+  NOT_USED(put_DefaultDownloadDialogMargin, POINT)
+  NOT_USED(add_BasicAuthenticationRequested, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_BasicAuthenticationRequested, EventRegistrationToken)
+  NOT_USED(CallDevToolsProtocolMethodForSession, LPCWSTR, LPCWSTR, LPCWSTR, IUnknown*)
+  HRESULT STDMETHODCALLTYPE
+  add_ContextMenuRequested(ICoreWebView2ContextMenuRequestedEventHandler* handler,
+                           EventRegistrationToken* token) override {
+    if (closedCall("add_ContextMenuRequested", closed)) return kInvalidState;
+    return menus.add(handler, token);
+  }
+  HRESULT STDMETHODCALLTYPE remove_ContextMenuRequested(EventRegistrationToken token) override {
+    if (closedCall("remove_ContextMenuRequested", closed)) return kInvalidState;
+    return menus.remove(token);
   }
 
 private:
@@ -688,6 +1040,9 @@ public:
                                std::pair{"WebResourceRequested", view_->requests.size()},
                                std::pair{"ProcessFailed", view_->failures.size()},
                                std::pair{"NewWindowRequested", view_->newWindows.size()},
+                               std::pair{"NavigationStarting", view_->navigations.size()},
+                               std::pair{"DownloadStarting", view_->downloads.size()},
+                               std::pair{"ContextMenuRequested", view_->menus.size()},
                                std::pair{"AcceleratorKeyPressed", keys.size()}}) {
       if (count > 0) left += std::string(" ") + name + "=" + std::to_string(count);
     }
@@ -758,12 +1113,58 @@ HWND createView(HWND parent) {
                          parent, nullptr, windowClass.hInstance, nullptr);
 }
 
-class Environment final : public Counted<ICoreWebView2Environment> {
+// The environment of a runtime that makes controllers with options (ICoreWebView2Environment10).
+class Environment final : public Counted<ICoreWebView2Environment10> {
 public:
-  Environment() : Counted("environment", kIidEnvironment) {}
+  Environment() : Counted("environment", kIidEnvironment10, kIidEnvironment) {}
+  // A runtime from before controller options (private mode) has no ICoreWebView2Environment10.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (object != nullptr && IsEqualGUID(iid, kIidEnvironment10) &&
+        failing("ICoreWebView2Environment10")) {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    return Counted::QueryInterface(iid, object);
+  }
   HRESULT STDMETHODCALLTYPE CreateCoreWebView2Controller(
       HWND parent, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* handler) override {
     record("CreateCoreWebView2Controller");
+    return createController(parent, handler);
+  }
+  NOT_USED(get_BrowserVersionString, LPWSTR*)
+  NOT_USED(add_NewBrowserVersionAvailable, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_NewBrowserVersionAvailable, EventRegistrationToken)
+  NOT_USED(CreateWebResourceRequest, LPCWSTR, LPCWSTR, IStream*, LPCWSTR, IUnknown**)
+  NOT_USED(CreateCoreWebView2CompositionController, HWND, IUnknown*)
+  NOT_USED(CreateCoreWebView2PointerInfo, IUnknown**)
+  NOT_USED(GetAutomationProviderForWindow, HWND, IUnknown**)
+  NOT_USED(add_BrowserProcessExited, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_BrowserProcessExited, EventRegistrationToken)
+  NOT_USED(CreatePrintSettings, IUnknown**)
+  NOT_USED(get_UserDataFolder, LPWSTR*)
+  NOT_USED(add_ProcessInfosChanged, IUnknown*, EventRegistrationToken*)
+  NOT_USED(remove_ProcessInfosChanged, EventRegistrationToken)
+  NOT_USED(GetProcessInfos, IUnknown**)
+  NOT_USED(CreateContextMenuItem, LPCWSTR, IStream*, int, ICoreWebView2ContextMenuItem**)
+  HRESULT STDMETHODCALLTYPE
+  CreateCoreWebView2ControllerOptions(ICoreWebView2ControllerOptions** options) override {
+    record("CreateCoreWebView2ControllerOptions");
+    *options = new ControllerOptions();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE CreateCoreWebView2ControllerWithOptions(
+      HWND parent, ICoreWebView2ControllerOptions* options,
+      ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* handler) override {
+    if (options == nullptr) return E_INVALIDARG;
+    bool inPrivate = static_cast<ControllerOptions*>(options)->inPrivate;
+    record(std::string("CreateCoreWebView2ControllerWithOptions ") +
+           (inPrivate ? "in private mode" : "with a profile kept on disk"));
+    return createController(parent, handler);
+  }
+
+private:
+  HRESULT createController(HWND parent,
+                           ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* handler) {
     if (handler == nullptr || !IsWindow(parent)) return E_INVALIDARG;
     wchar_t hold[8] = L"";
     GetEnvironmentVariableW(L"NORLA_STAND_IN_HOLD_CONTROLLER", hold, 8);
@@ -785,6 +1186,8 @@ public:
     });
     return S_OK;
   }
+
+public:
   HRESULT STDMETHODCALLTYPE
   CreateWebResourceResponse(IStream* content, int status, LPCWSTR reason, LPCWSTR headers,
                             ICoreWebView2WebResourceResponse** response) override {
@@ -874,6 +1277,38 @@ void runCommand(const std::string& line) {
                                  static_cast<ICoreWebView2AcceleratorKeyPressedEventArgs*>(args));
     SetKeyboardState(saved);
     record("key " + word[1] + " " + word[2] + (args->handled ? " handled" : " left to the engine"));
+    args->Release();
+  } else if (verb == "navigate" && word.size() == 3 && current != nullptr) {
+    auto* args = new NavigationArgs(word[1], word[2] == "user");
+    Held<WebView> view(current->view());
+    view.object->navigations.fire(static_cast<ICoreWebView2*>(view.object),
+                                  static_cast<ICoreWebView2NavigationStartingEventArgs*>(args));
+    record("navigation " + word[1] + " " + word[2]);
+    args->Release();
+  } else if (verb == "download" && word.size() == 2 && current != nullptr) {
+    auto* args = new DownloadArgs(word[1]);
+    Held<WebView> view(current->view());
+    view.object->downloads.fire(static_cast<ICoreWebView2*>(view.object),
+                                static_cast<ICoreWebView2DownloadStartingEventArgs*>(args));
+    if (args->deferred) {
+      record("download " + word[1] + " deferred");
+    } else {
+      args->decide();
+    }
+    args->Release();
+  } else if (verb == "context-menu" && word.size() == 4 && current != nullptr) {
+    auto* args = new MenuArgs(word[1] == "-" ? "" : word[1], word[2] == "-" ? "" : word[2]);
+    for (size_t at = 0; at < word[3].size();) {
+      size_t end = std::min(word[3].find(',', at), word[3].size());
+      args->menu->items.push_back(new MenuItem(word[3].substr(at, end - at)));
+      at = end + 1;
+    }
+    Held<WebView> view(current->view());
+    view.object->menus.fire(static_cast<ICoreWebView2*>(view.object),
+                            static_cast<ICoreWebView2ContextMenuRequestedEventArgs*>(args));
+    std::string shown;
+    for (MenuItem* item : args->menu->items) shown += (shown.empty() ? "" : ",") + item->name;
+    record("context menu shown " + shown);
     args->Release();
   } else {
     record("unknown command " + line);

@@ -1,18 +1,13 @@
 #include "platform/linux/download_guard.h"
 
-#include <algorithm>
-#include <cstddef>
+#include "platform/reader_downloads.h"
+
 #include <set>
 #include <string>
-#include <vector>
 #include <webkit/webkit.h>
 
 namespace norla::platform {
 namespace {
-
-// Addresses the reader asked for and whose download has not started yet. A handful is plenty: the
-// oldest gives way when a reader clicks through many links that never become downloads.
-constexpr std::size_t kRememberedRequests = 16;
 
 // Marks a download as the reader's, on the download object itself.
 constexpr const char* kReaderKey = "norla-reader-download";
@@ -125,20 +120,13 @@ public:
   }
 
 private:
+  // Addresses the reader asked for and whose download has not started yet (reader_downloads.h).
   void remember(const char* address) {
-    if (address == nullptr) return;
-    if (requests_.size() == kRememberedRequests) requests_.erase(requests_.begin());
-    requests_.emplace_back(address);
+    if (address != nullptr) requests_.remember(address);
   }
 
   // True, once, for an address the reader asked for.
-  bool takeRequest(const char* address) {
-    if (address == nullptr) return false;
-    auto found = std::find(requests_.begin(), requests_.end(), address);
-    if (found == requests_.end()) return false;
-    requests_.erase(found);
-    return true;
-  }
+  bool takeRequest(const char* address) { return address != nullptr && requests_.take(address); }
 
   // A link that the reader clicked may turn out to be a download: its address is remembered. A
   // script's navigation, a refresh, a frame's load or a synthetic click without the reader's
@@ -263,7 +251,7 @@ private:
   GtkWindow* parent_;
   WebKitNetworkSession* session_;
   GSimpleAction* menuAction_;
-  std::vector<std::string> requests_;
+  ReaderDownloads requests_;
   std::set<WebKitDownload*> downloads_;
   std::set<SaveQuestion*> questions_;
 };

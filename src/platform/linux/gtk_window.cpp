@@ -10,6 +10,8 @@
 #include "platform/linux/system_theme.h"
 #include "platform/linux/window_actions.h"
 #include "platform/page_bridge.h"
+#include "platform/page_host.h"
+#include "platform/page_policy.h"
 #include "platform/window.h"
 
 #include <algorithm>
@@ -35,52 +37,40 @@
 namespace norla::platform {
 namespace {
 
-// The client area before setSize is called: 640 x 480 as on the other platforms.
-constexpr int kInitialWidth = 640;
-constexpr int kInitialHeight = 480;
-
 // X11 carries window sides in 16 bits; a stored size beyond that is held at the limit (the window
 // manager then fits the window to the screen).
 constexpr int kLargestSide = 32767;
 
-// The page's own background in each palette: the view shows it before the page first paints.
-constexpr GdkRGBA kLightBackground = {1.0F, 1.0F, 1.0F, 1.0F};                     // #ffffff
-constexpr GdkRGBA kDarkBackground = {13 / 255.0F, 17 / 255.0F, 23 / 255.0F, 1.0F}; // #0d1117
+// The page's own background in each palette (page_policy.h): the view shows it before the page
+// first paints.
+constexpr GdkRGBA viewColour(PageColour colour) {
+  return {colour.red / 255.0F, colour.green / 255.0F, colour.blue / 255.0F, 1.0F};
+}
+constexpr GdkRGBA kLightBackground = viewColour(pageBackground(false));
+constexpr GdkRGBA kDarkBackground = viewColour(pageBackground(true));
 
 // The address the engine gives a page loaded from a string without a base address.
 constexpr std::string_view kOwnPageAddress = "about:blank";
 
-// True while the view shows the viewer's own page: its address is about:blank, or about:blank
-// with a fragment after an in-page link to a heading. A page reached by following a link out of
-// the document has another address and cannot call the page functions.
-bool isOwnPage(WebKitWebView* view) {
+// The address the view shows. The viewer's own page is about:blank, or about:blank with a
+// fragment after an in-page link to a heading; a page reached by following a link out of the
+// document has another address and cannot call the page functions.
+std::string_view shownAddress(WebKitWebView* view) {
   const char* uri = webkit_web_view_get_uri(view);
-  if (uri == nullptr) return false;
-  std::string_view address(uri);
-  if (address.substr(0, kOwnPageAddress.size()) != kOwnPageAddress) return false;
-  return address.size() == kOwnPageAddress.size() || address[kOwnPageAddress.size()] == '#';
+  return uri == nullptr ? std::string_view() : std::string_view(uri);
 }
-
-// What document script may not do in the window: send requests of its own (fetch, XHR, beacons,
-// WebSocket, EventSource), submit forms, start workers or load plugins. Everything else, inline
-// scripts and styles and images, media and fonts from anywhere, stays allowed. The engine applies
-// it to every page the view shows, as if each page's response had carried it as a header.
-constexpr const char* kContentSecurityPolicy =
-    "connect-src 'none'; form-action 'none'; worker-src 'none'; object-src 'none'";
-
-// The most calls that travel in one message; more wait for the next.
-constexpr int kCallsPerMessage = 10000;
 
 // Defines the global function `name` at document start in the top frame of the viewer's own page.
 // The channel is taken at once, so a document that later replaces window.webkit or JSON cannot
 // redirect the calls; arguments that cannot become JSON reject the promise at once.
 //
 // One message at a time is on its way to the host: calls made meanwhile wait in the page and go
-// together in the next message, so a page that calls in a flood keeps the host's event loop free
-// for the window (resizes, input) instead of queueing one message per call. A message is the
-// secret and a line break, then each call's arguments as a JSON array text, one per line (JSON
-// text from JSON.stringify never holds a raw line break). The host answers with a JSON array of
-// one entry per call: null, or the text that rejects it. The secret lives only in this closure.
+// together in the next message (at most kBridgeCallsPerMessage calls), so a page that calls in a
+// flood keeps the host's event loop free for the window (resizes, input) instead of queueing one
+// message per call. A message is of the page host's form (page_bridge.h): the secret, the name, an
+// id, then each call's arguments as a JSON array text, one per line. The host answers with a JSON
+// array of one entry per call: null, or the text that rejects it. The secret lives only in this
+// closure.
 std::string pageFunctionScript(const std::string& name, const std::string& secret) {
   std::string script = R"((() => {
   if (location.href !== "about:blank") return;
@@ -91,9 +81,10 @@ std::string pageFunctionScript(const std::string& name, const std::string& secre
   const secret = SECRET;
   let waiting = [];
   let sending = false;
+  let nextId = 1;
   const send = () => {
     const calls = waiting.splice(0, LIMIT);
-    let message = secret;
+    let message = secret + "\n" + NAME + "\n" + String(nextId++);
     for (const call of calls) message += "\n" + call.args;
     sending = true;
     post(message).then(
@@ -130,7 +121,7 @@ std::string pageFunctionScript(const std::string& name, const std::string& secre
   };
   put("NAME", jsonStringLiteral(name));
   put("SECRET", jsonStringLiteral(secret));
-  put("LIMIT", std::to_string(kCallsPerMessage));
+  put("LIMIT", std::to_string(kBridgeCallsPerMessage));
   return script;
 }
 
@@ -159,7 +150,6 @@ class GtkWebWindow;
 struct Binding {
   GtkWebWindow* owner;
   std::string name;
-  PageFunction handler;
 };
 
 class GtkWebWindow final : public Window {
@@ -293,14 +283,15 @@ public:
   }
 
   void bind(const std::string& name, PageFunction handler) override {
-    Binding& binding = bindings_.emplace_back(Binding{this, name, std::move(handler)});
+    pages_.bind(name, std::move(handler));
+    Binding& binding = bindings_.emplace_back(Binding{this, name});
     std::string signal = "script-message-with-reply-received::" + name;
     // Connected before registering, so that no message can arrive unheard.
     g_signal_connect(content_, signal.c_str(), G_CALLBACK(&onMessage), &binding);
     webkit_user_content_manager_register_script_message_handler_with_reply(content_, name.c_str(),
                                                                            nullptr);
     WebKitUserScript* script = webkit_user_script_new(
-        pageFunctionScript(name, callSecret_).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        pageFunctionScript(name, pages_.callSecret()).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(content_, script);
     webkit_user_script_unref(script);
@@ -336,8 +327,9 @@ private:
     guint source;
   };
 
-  // A web view of the window's session and settings, under the window's content security policy,
-  // showing the page's background until the page paints; the caller owns the reference.
+  // A web view of the window's session and settings, under the window's content security policy
+  // (applied to every page the view shows, as if each page's response had carried it), showing the
+  // page's background until the page paints; the caller owns the reference.
   WebKitWebView* makeView(WebKitUserContentManager* content) {
     auto* view = WEBKIT_WEB_VIEW(g_object_new(
         WEBKIT_TYPE_WEB_VIEW, "network-session", session_, "user-content-manager", content,
@@ -350,9 +342,9 @@ private:
   // Until the page paints, the window shows the page's background: the view draws nothing
   // before its first frame, and the window's own theme colour would show through.
   void paintBackground() {
-    const char* css = dark_ ? "window.norla-page { background-color: #0d1117; }"
-                            : "window.norla-page { background-color: #ffffff; }";
-    gtk_css_provider_load_from_data(background_, css, -1);
+    std::string css =
+        "window.norla-page { background-color: " + cssColour(pageBackground(dark_)) + "; }";
+    gtk_css_provider_load_from_data(background_, css.c_str(), -1);
   }
 
   // Before GTK's first frame the X server shows the window's own background, black unless set.
@@ -362,8 +354,10 @@ private:
     GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(widget));
     if (surface == nullptr || !GDK_IS_X11_SURFACE(surface)) return;
     Display* display = GDK_SURFACE_XDISPLAY(surface);
+    PageColour colour = pageBackground(window->dark_);
     XSetWindowBackground(display, gdk_x11_surface_get_xid(surface),
-                         window->dark_ ? 0x0d1117UL : 0xffffffUL);
+                         (static_cast<unsigned long>(colour.red) << 16) |
+                             (static_cast<unsigned long>(colour.green) << 8) | colour.blue);
 #else
     (void)widget;
     (void)self;
@@ -458,42 +452,29 @@ private:
     gtk_window_destroy(window->window_);
   }
 
-  // Runs the calls of one message through the page function, in order, on the main loop's thread,
+  // Runs the calls of one message through the page host, in order, on the main loop's thread,
   // and settles the message before returning: a JSON array with one entry per call, null after
-  // the handler ran or the handler's refusal. A message without the secret (posted by anything but
-  // the main frame's wrapper) or from a page reached by navigation is refused as a whole.
+  // the handler ran or the handler's refusal. A stranger's message (page_host.h: posted by
+  // anything but the own page's wrappers, or from a page reached by navigation) runs nothing and
+  // is refused with the one text that names no function; the channel settles every message.
   static gboolean onMessage(WebKitUserContentManager*, JSCValue* message,
                             WebKitScriptMessageReply* reply, gpointer data) {
     auto* binding = static_cast<Binding*>(data);
-    const std::string& secret = binding->owner->callSecret_;
     std::string text;
     if (jsc_value_is_string(message)) {
       char* chars = jsc_value_to_string(message);
       text = chars;
       g_free(chars);
     }
-    std::string_view calls(text);
-    if (!isOwnPage(binding->owner->view_) || calls.substr(0, secret.size()) != secret) {
-      webkit_script_message_reply_return_error_message(
-          reply, (binding->name + " is offered only to the viewer's own page").c_str());
+    const PageHost& pages = binding->owner->pages_;
+    std::optional<BridgeMessage> calls =
+        pages.read(shownAddress(binding->owner->view_), kOwnPageAddress, text);
+    if (!calls || calls->name != binding->name) {
+      webkit_script_message_reply_return_error_message(reply,
+                                                       std::string(kStrangerRefusal).c_str());
       return TRUE;
     }
-    calls.remove_prefix(secret.size());
-    std::string results = "[";
-    while (!calls.empty()) {
-      calls.remove_prefix(1); // the line break before each call
-      size_t end = std::min(calls.find('\n'), calls.size());
-      std::optional<std::string> refusal;
-      try {
-        refusal = binding->handler(calls.substr(0, end));
-      } catch (const std::exception& error) {
-        refusal = binding->name + " failed: " + error.what();
-      }
-      if (results.size() > 1) results.push_back(',');
-      results += refusal ? jsonStringLiteral(*refusal) : "null";
-      calls.remove_prefix(end);
-    }
-    results.push_back(']');
+    std::string results = callResultsJson(pages.run(*calls));
     JSCValue* answer = jsc_value_new_string(jsc_value_get_context(message), results.c_str());
     webkit_script_message_reply_return_value(reply, answer);
     g_object_unref(answer);
@@ -514,10 +495,10 @@ private:
   GMainLoop* loop_ = nullptr;
   // A list, so that the addresses handed to the signal handlers stay put.
   std::list<Binding> bindings_;
-  // A fresh secret per run: the injected wrappers send it with every call, and only they know it,
-  // so the host can tell calls through the wrappers of the viewer's own main frame from messages
-  // that other frames post to the same channel.
-  const std::string callSecret_ = makeBridgeSecret();
+  // The page functions and their secret: the injected wrappers send it with every call, and only
+  // they know it, so the host can tell calls through the wrappers of the viewer's own main frame
+  // from messages that other frames post to the same channel.
+  PageHost pages_;
   // Tasks waiting for their time; the destructor drops what is left.
   std::set<Timer*> timers_;
   ThemeWatchHandle themeWatch_;

@@ -1,10 +1,14 @@
 // The Windows window: a top-level Win32 window whose client area is one WebView2 controller.
 // WebView2Loader.dll is loaded at run time from the executable's folder; the engine keeps its
 // profile in %AppData%\<executable name>. Page functions travel through the page bridge
-// (page_bridge.h): a message posted by the page, answered by a script the host runs in the page.
+// (page_bridge.h) to the portable page host (page_host.h): a message posted by the page, answered
+// by a script the host runs in the page.
 #include "platform/config_folder.h"
 #include "platform/dpi_pixels.h"
 #include "platform/page_bridge.h"
+#include "platform/page_host.h"
+#include "platform/page_policy.h"
+#include "platform/reader_downloads.h"
 #include "platform/win32/com_handler.h"
 #include "platform/win32/webview2_abi.h"
 #include "platform/win32/windows_text.h"
@@ -12,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <commdlg.h>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
@@ -35,10 +40,6 @@ using win32::ComHandler;
 using win32::ComRef;
 using win32::narrow;
 using win32::widen;
-
-// The client area before setSize is called, in pixels at 96 DPI.
-constexpr int kInitialWidth = 640;
-constexpr int kInitialHeight = 480;
 
 // The address the engine gives a page loaded from a string.
 constexpr std::string_view kStringPageAddress = "about:blank";
@@ -107,9 +108,10 @@ bool appsUseDarkTheme() {
   return status == ERROR_SUCCESS && value == 0;
 }
 
-// The page's own background (white, or the dark palette's #0d1117), shown before its first paint.
-COLORREF pageBackground() {
-  return appsUseDarkTheme() ? RGB(0x0d, 0x11, 0x17) : RGB(0xff, 0xff, 0xff);
+// The page's own background in the system's palette, shown before its first paint.
+COLORREF firstPaintColour() {
+  PageColour colour = pageBackground(appsUseDarkTheme());
+  return RGB(colour.red, colour.green, colour.blue);
 }
 
 void applyTitleBarTheme(HWND window) {
@@ -190,10 +192,30 @@ public:
     }
     environment_.reset(environment->take<ICoreWebView2Environment>());
 
+    // A private session, as on Linux: the profile folder keeps no cookies, storage or history of
+    // the documents shown.
+    ICoreWebView2Environment10* environment10 = nullptr;
+    if (FAILED(environment_->QueryInterface(kIidEnvironment10,
+                                            reinterpret_cast<void**>(&environment10))) ||
+        environment10 == nullptr) {
+      return "the WebView2 Runtime is too old for a private session: " + std::string(kRuntimeHint);
+    }
+    ComRef<ICoreWebView2Environment10> privateEnvironment(environment10);
+    ICoreWebView2ControllerOptions* options = nullptr;
+    HRESULT optionsMade = privateEnvironment->CreateCoreWebView2ControllerOptions(&options);
+    if (FAILED(optionsMade) || options == nullptr) {
+      return "the private session could not be set up: " + hresultText(optionsMade);
+    }
+    ComRef<ICoreWebView2ControllerOptions> privateOptions(options);
+    HRESULT madePrivate = privateOptions->put_IsInPrivateModeEnabled(TRUE);
+    if (FAILED(madePrivate)) {
+      return "the private session could not be set up: " + hresultText(madePrivate);
+    }
     std::shared_ptr<Creation> controller =
         create<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler, kIidControllerCompleted,
                ICoreWebView2Controller>([&](auto* handler) {
-          return environment_->CreateCoreWebView2Controller(window_, handler);
+          return privateEnvironment->CreateCoreWebView2ControllerWithOptions(
+              window_, privateOptions.get(), handler);
         });
     // Closed by the reader first: the creation is still running, or has ended with E_ABORT as the
     // window went.
@@ -241,7 +263,7 @@ public:
   }
 
   void bind(const std::string& name, PageFunction handler) override {
-    bindings_[name] = std::move(handler);
+    pages_.bind(name, std::move(handler));
   }
 
   void setPage(std::string_view html) override {
@@ -287,7 +309,7 @@ private:
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
     // Kept for the process's life, as the class that uses it.
-    static HBRUSH background = CreateSolidBrush(pageBackground());
+    static HBRUSH background = CreateSolidBrush(firstPaintColour());
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = kWindowClass;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconGroup));
@@ -322,9 +344,8 @@ private:
   // Puts the page-function script for the page at `address` in place, and then runs `navigate`.
   void addBridgeScript(std::string_view address, std::function<void()> navigate) {
     ownAddress_ = std::string(address);
-    std::vector<std::string> names;
-    for (const auto& [name, handler] : bindings_) names.push_back(name);
-    std::wstring script = widen(pageBridgeScript(names, ownAddress_, callSecret_, replyFunction_));
+    std::wstring script = widen(
+        pageBridgeScript(pages_.names(), ownAddress_, pages_.callSecret(), pages_.replyFunction()));
     auto* scriptAdded =
         ComHandler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
                    kIidAddScriptCompleted, HRESULT, LPCWSTR>::make([this, navigate](HRESULT added,
@@ -365,7 +386,7 @@ private:
     if (SUCCEEDED(
             controller_->QueryInterface(kIidController2, reinterpret_cast<void**>(&controller2))) &&
         controller2 != nullptr) {
-      COLORREF background = pageBackground();
+      COLORREF background = firstPaintColour();
       controller2->put_DefaultBackgroundColor(
           Color{255, GetRValue(background), GetGValue(background), GetBValue(background)});
       controller2->Release();
@@ -428,6 +449,9 @@ private:
     if (FAILED(added)) return "new windows could not be refused: " + hresultText(added);
     newWindowToken_.registered = true;
 
+    if (std::optional<std::string> failure = guardDownloads()) return failure;
+    if (std::optional<std::string> failure = trimContextMenu()) return failure;
+
     auto* keys =
         ComHandler<ICoreWebView2AcceleratorKeyPressedEventHandler, kIidAcceleratorKeyPressed,
                    ICoreWebView2Controller*, ICoreWebView2AcceleratorKeyPressedEventArgs*>::
@@ -444,6 +468,166 @@ private:
     return std::nullopt;
   }
 
+  // A download writes nothing unless the reader asked for it: a link the reader clicked (the
+  // engine reports the navigation as the reader's) or a context-menu save; it then waits for the
+  // save dialog's answer. Any other download is cancelled before it has a destination.
+  std::optional<std::string> guardDownloads() {
+    ICoreWebView2_4* webView4 = nullptr;
+    if (FAILED(webView_->QueryInterface(kIidCoreWebView2_4, reinterpret_cast<void**>(&webView4))) ||
+        webView4 == nullptr) {
+      return "the WebView2 Runtime is too old to ask before a download: " +
+             std::string(kRuntimeHint);
+    }
+    webView4_.reset(webView4);
+    auto* navigations =
+        ComHandler<ICoreWebView2NavigationStartingEventHandler, kIidNavigationStarting,
+                   ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs*>::
+            make([this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
+              BOOL reader = FALSE;
+              if (SUCCEEDED(args->get_IsUserInitiated(&reader)) && reader) {
+                readerDownloads_.remember(
+                    takeText(args, &ICoreWebView2NavigationStartingEventArgs::get_Uri));
+              }
+              return S_OK;
+            });
+    HRESULT added = webView_->add_NavigationStarting(navigations, &navigationToken_);
+    navigations->Release();
+    if (FAILED(added)) return "downloads could not be guarded: " + hresultText(added);
+    navigationToken_.registered = true;
+    auto* downloads = ComHandler<ICoreWebView2DownloadStartingEventHandler, kIidDownloadStarting,
+                                 ICoreWebView2*, ICoreWebView2DownloadStartingEventArgs*>::
+        make([this](ICoreWebView2*, ICoreWebView2DownloadStartingEventArgs* args) {
+          onDownloadStarting(args);
+          return S_OK;
+        });
+    added = webView4_->add_DownloadStarting(downloads, &downloadToken_);
+    downloads->Release();
+    if (FAILED(added)) return "downloads could not be guarded: " + hresultText(added);
+    downloadToken_.registered = true;
+    return std::nullopt;
+  }
+
+  // The engine's own context menu, less the items that would open another window (which opens
+  // nothing here); a menu that offers to save what it was opened on lets that download ask. A
+  // runtime without the event keeps its whole menu, whose new-window items then do nothing.
+  std::optional<std::string> trimContextMenu() {
+    ICoreWebView2_11* webView11 = nullptr;
+    if (FAILED(
+            webView_->QueryInterface(kIidCoreWebView2_11, reinterpret_cast<void**>(&webView11))) ||
+        webView11 == nullptr) {
+      return std::nullopt;
+    }
+    webView11_.reset(webView11);
+    auto* menus =
+        ComHandler<ICoreWebView2ContextMenuRequestedEventHandler, kIidContextMenuRequested,
+                   ICoreWebView2*, ICoreWebView2ContextMenuRequestedEventArgs*>::
+            make([this](ICoreWebView2*, ICoreWebView2ContextMenuRequestedEventArgs* args) {
+              onContextMenu(args);
+              return S_OK;
+            });
+    HRESULT added = webView11_->add_ContextMenuRequested(menus, &contextMenuToken_);
+    menus->Release();
+    if (FAILED(added)) return "the context menu could not be set up: " + hresultText(added);
+    contextMenuToken_.registered = true;
+    return std::nullopt;
+  }
+
+  // A text the engine hands over through `getter`, as UTF-8; empty when it has none.
+  template <class Object, class Getter> static std::string takeText(Object* object, Getter getter) {
+    LPWSTR text = nullptr;
+    if (FAILED((object->*getter)(&text)) || text == nullptr) return {};
+    std::string value = narrow(text);
+    CoTaskMemFree(text);
+    return value;
+  }
+
+  void onDownloadStarting(ICoreWebView2DownloadStartingEventArgs* args) {
+    ICoreWebView2DownloadOperation* download = nullptr;
+    std::string address;
+    if (SUCCEEDED(args->get_DownloadOperation(&download)) && download != nullptr) {
+      address = takeText(download, &ICoreWebView2DownloadOperation::get_Uri);
+      download->Release();
+    }
+    ICoreWebView2Deferral* deferral = nullptr;
+    if (!readerDownloads_.take(address) || FAILED(args->GetDeferral(&deferral)) ||
+        deferral == nullptr) {
+      args->put_Cancel(TRUE);
+      return;
+    }
+    // The engine's own download list stays closed; the dialog is asked outside the engine's
+    // call, which waits for the deferral.
+    args->put_Handled(TRUE);
+    std::wstring suggested =
+        widen(takeText(args, &ICoreWebView2DownloadStartingEventArgs::get_ResultFilePath));
+    args->AddRef();
+    std::shared_ptr<ICoreWebView2DownloadStartingEventArgs> held(
+        args, [](auto* object) { object->Release(); });
+    std::shared_ptr<ICoreWebView2Deferral> waiting(deferral,
+                                                   [](auto* object) { object->Release(); });
+    after(std::chrono::milliseconds(0), [this, held, waiting, suggested] {
+      std::optional<std::wstring> path = askWhereToSave(suggested);
+      if (path) {
+        held->put_ResultFilePath(path->c_str());
+      } else {
+        held->put_Cancel(TRUE);
+      }
+      waiting->Complete();
+    });
+  }
+
+  // The system's save dialog, offering the file name the engine suggests; nothing when the reader
+  // cancels. The dialog asks before replacing a file that exists.
+  std::optional<std::wstring> askWhereToSave(const std::wstring& suggested) {
+    std::wstring file(32768, L'\0');
+    size_t slash = suggested.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? suggested : suggested.substr(slash + 1);
+    std::copy_n(name.begin(), std::min(name.size(), file.size() - 1), file.begin());
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = window_;
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrTitle = L"Save File";
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+    file.resize(std::wcslen(file.c_str()));
+    return file;
+  }
+
+  void onContextMenu(ICoreWebView2ContextMenuRequestedEventArgs* args) {
+    ICoreWebView2ContextMenuItemCollection* items = nullptr;
+    if (FAILED(args->get_MenuItems(&items)) || items == nullptr) return;
+    UINT32 count = 0;
+    items->get_Count(&count);
+    std::vector<std::string> saves;
+    for (UINT32 at = count; at-- > 0;) {
+      ICoreWebView2ContextMenuItem* item = nullptr;
+      if (FAILED(items->GetValueAtIndex(at, &item)) || item == nullptr) continue;
+      std::string name = takeText(item, &ICoreWebView2ContextMenuItem::get_Name);
+      item->Release();
+      // "openLinkInNewWindow", and any other "…InNew…" item the engine may offer.
+      if (name.find("InNew") != std::string::npos) {
+        items->RemoveValueAtIndex(at);
+      } else if (name.rfind("save", 0) == 0) {
+        saves.push_back(name);
+      }
+    }
+    items->Release();
+    if (saves.empty()) return;
+    ICoreWebView2ContextMenuTarget* target = nullptr;
+    if (FAILED(args->get_ContextMenuTarget(&target)) || target == nullptr) return;
+    for (const std::string& save : saves) {
+      if (save == "saveLinkAs") {
+        readerDownloads_.remember(takeText(target, &ICoreWebView2ContextMenuTarget::get_LinkUri));
+      } else if (save == "saveAs") {
+        readerDownloads_.remember(takeText(target, &ICoreWebView2ContextMenuTarget::get_PageUri));
+      } else {
+        readerDownloads_.remember(takeText(target, &ICoreWebView2ContextMenuTarget::get_SourceUri));
+      }
+    }
+    target->Release();
+  }
+
   // Gives the engine up while its parent window still stands, as the engine asks: the handlers
   // registered are removed, and then the controller is closed.
   void closeEngine() {
@@ -452,9 +636,17 @@ private:
       if (requestToken_.registered) webView_->remove_WebResourceRequested(requestToken_);
       if (failureToken_.registered) webView_->remove_ProcessFailed(failureToken_);
       if (newWindowToken_.registered) webView_->remove_NewWindowRequested(newWindowToken_);
+      if (navigationToken_.registered) webView_->remove_NavigationStarting(navigationToken_);
       messageToken_.registered = requestToken_.registered = failureToken_.registered = false;
-      newWindowToken_.registered = false;
+      newWindowToken_.registered = navigationToken_.registered = false;
     }
+    if (webView4_ && downloadToken_.registered) webView4_->remove_DownloadStarting(downloadToken_);
+    if (webView11_ && contextMenuToken_.registered) {
+      webView11_->remove_ContextMenuRequested(contextMenuToken_);
+    }
+    downloadToken_.registered = contextMenuToken_.registered = false;
+    webView4_.reset();
+    webView11_.reset();
     if (controller_ && keyToken_.registered) {
       controller_->remove_AcceleratorKeyPressed(keyToken_);
       keyToken_.registered = false;
@@ -527,32 +719,17 @@ private:
     controller_->put_Bounds(client);
   }
 
-  // One message of the page bridge: run each call's handler in order, then answer in the page.
-  // Messages from another page than the viewer's own, from frames, or without the secret get no
-  // answer: only the own page's top frame holds the function that would take it.
+  // One message of the page bridge: its calls run in order, then are answered in the page. A
+  // stranger's message gets no answer (page_host.h).
   void onMessage(ICoreWebView2WebMessageReceivedEventArgs* args) {
-    LPWSTR source = nullptr;
-    if (FAILED(args->get_Source(&source)) || source == nullptr) return;
-    std::string address = narrow(source);
-    CoTaskMemFree(source);
-    if (!isOwnPageAddress(address, ownAddress_)) return;
-    LPWSTR text = nullptr;
-    if (FAILED(args->TryGetWebMessageAsString(&text)) || text == nullptr) return;
-    std::optional<BridgeMessage> message = readBridgeMessage(narrow(text), callSecret_);
-    CoTaskMemFree(text);
+    std::string address = takeText(args, &ICoreWebView2WebMessageReceivedEventArgs::get_Source);
+    std::string text =
+        takeText(args, &ICoreWebView2WebMessageReceivedEventArgs::TryGetWebMessageAsString);
+    std::optional<BridgeMessage> message = pages_.read(address, ownAddress_, text);
     if (!message) return;
-    auto binding = bindings_.find(message->name);
-    if (binding == bindings_.end()) return;
-    std::vector<std::optional<std::string>> refusals;
-    for (const std::string& arguments : message->arguments) {
-      try {
-        refusals.push_back(binding->second(arguments));
-      } catch (const std::exception& error) {
-        refusals.push_back(binding->first + " failed: " + error.what());
-      }
-    }
+    std::vector<std::optional<std::string>> refusals = pages_.run(*message);
     if (webView_) {
-      std::wstring reply = widen(bridgeReplyScript(replyFunction_, *message, refusals));
+      std::wstring reply = widen(bridgeReplyScript(pages_.replyFunction(), *message, refusals));
       // A handler that does nothing: the reply's own result is of no use, and a handler is what
       // every documented caller passes.
       auto* done =
@@ -595,9 +772,13 @@ private:
     IStream* content = SHCreateMemStream(reinterpret_cast<const BYTE*>(largePage_.data()),
                                          static_cast<UINT>(largePage_.size()));
     if (content == nullptr) return;
+    // The page carries the same policy as on Linux; one loaded from a string has no headers, and
+    // there the refused requests above hold alone.
+    std::wstring headers = L"Content-Type: text/html; charset=utf-8\nContent-Security-Policy: " +
+                           widen(kContentSecurityPolicy);
     ICoreWebView2WebResourceResponse* response = nullptr;
-    if (SUCCEEDED(environment_->CreateWebResourceResponse(
-            content, 200, L"OK", L"Content-Type: text/html; charset=utf-8", &response)) &&
+    if (SUCCEEDED(environment_->CreateWebResourceResponse(content, 200, L"OK", headers.c_str(),
+                                                          &response)) &&
         response != nullptr) {
       args->put_Response(response);
       reinterpret_cast<IUnknown*>(response)->Release();
@@ -709,6 +890,8 @@ private:
   ComRef<ICoreWebView2Environment> environment_;
   ComRef<ICoreWebView2Controller> controller_;
   ComRef<ICoreWebView2> webView_;
+  ComRef<ICoreWebView2_4> webView4_;
+  ComRef<ICoreWebView2_11> webView11_;
   // The event registrations to remove before the controller closes.
   struct Registration : EventRegistrationToken {
     bool registered = false;
@@ -718,11 +901,11 @@ private:
   Registration failureToken_{};
   Registration newWindowToken_{};
   Registration keyToken_{};
-  std::map<std::string, PageFunction> bindings_;
-  const std::string callSecret_ = makeBridgeSecret();
-  // The reply function's name carries a secret of its own, so that learning it tells a document
-  // nothing about the call secret.
-  const std::string replyFunction_ = "__norla_reply_" + makeBridgeSecret();
+  Registration navigationToken_{};
+  Registration downloadToken_{};
+  Registration contextMenuToken_{};
+  ReaderDownloads readerDownloads_;
+  PageHost pages_;
   std::string ownAddress_{kStringPageAddress};
   std::string largePage_;
   std::map<UINT_PTR, std::function<void()>> timers_;
