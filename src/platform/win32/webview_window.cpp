@@ -108,9 +108,9 @@ bool appsUseDarkTheme() {
   return status == ERROR_SUCCESS && value == 0;
 }
 
-// The page's own background in the system's palette, shown before its first paint.
-COLORREF firstPaintColour() {
-  PageColour colour = pageBackground(appsUseDarkTheme());
+// The page's own background in the palette the page was made in, shown before its first paint.
+COLORREF firstPaintColour(bool dark) {
+  PageColour colour = pageBackground(dark);
   return RGB(colour.red, colour.green, colour.blue);
 }
 
@@ -142,7 +142,9 @@ public:
   WebViewWindow& operator=(const WebViewWindow&) = delete;
 
   // Brings the window and its engine up; one line saying what is missing when that fails.
-  std::optional<std::string> open(bool devTools) {
+  std::optional<std::string> open(const WindowOptions& options) {
+    const bool devTools = options.devTools;
+    dark_ = options.dark;
     becomeDpiAware();
     HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(com)) return "COM could not be initialised: " + hresultText(com);
@@ -309,7 +311,7 @@ private:
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
     // Kept for the process's life, as the class that uses it.
-    static HBRUSH background = CreateSolidBrush(firstPaintColour());
+    static HBRUSH background = CreateSolidBrush(firstPaintColour(dark_));
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = kWindowClass;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconGroup));
@@ -386,7 +388,7 @@ private:
     if (SUCCEEDED(
             controller_->QueryInterface(kIidController2, reinterpret_cast<void**>(&controller2))) &&
         controller2 != nullptr) {
-      COLORREF background = firstPaintColour();
+      COLORREF background = firstPaintColour(dark_);
       controller2->put_DefaultBackgroundColor(
           Color{255, GetRValue(background), GetGValue(background), GetBValue(background)});
       controller2->Release();
@@ -911,13 +913,15 @@ private:
   std::map<UINT_PTR, std::function<void()>> timers_;
   UINT_PTR nextTimer_ = 1;
   std::optional<std::string> engineFailure_;
+  // The palette of the page, as the program read the system's theme at start.
+  bool dark_ = false;
 };
 
 } // namespace
 
 WindowResult createWindow(const WindowOptions& options) {
   auto window = std::make_unique<WebViewWindow>();
-  if (std::optional<std::string> failure = window->open(options.devTools)) {
+  if (std::optional<std::string> failure = window->open(options)) {
     return {nullptr, *failure};
   }
   return {std::move(window), {}};
