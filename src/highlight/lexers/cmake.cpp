@@ -26,7 +26,7 @@ std::vector<State> states() {
       {"comments",
        {
            rx(R"(#\[(=*)\[(?:[^\]]++|\](?!\1\]))*+(?:\]\1\])?)", CommentMultiline),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
        }},
       {"arguments",
        {

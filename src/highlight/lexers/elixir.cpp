@@ -17,7 +17,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(#[^\n]*)", CommentSingle),
+           lineComment("#"),
            rx(R"((@)(doc|moduledoc|typedoc)([ \t]+)("""|'''))",
               byGroups({NameAttribute, NameAttribute, Text, LiteralStringHeredoc}),
               Push{"heredoc"}),

@@ -17,7 +17,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(![^\n]*)", Comment),
+           lineComment("!", Comment),
            rx(R"(^#[^\n]*)", CommentPreproc),
            rx(R"('(?:[^'\n]++|'')*+'?)", LiteralStringSingle),
            rx(R"("(?:[^"\n]++|"")*+"?)", LiteralStringDouble),

@@ -19,7 +19,7 @@ std::vector<State> states() {
        {
            whitespace(),
            rx(R"(///[^\n]*)", LiteralStringDoc),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            lit({"(*)"}, Operator),
            lit({"(*"}, Comment, Push{"comment"}),
            rx(R"(\$?@"|@\$")", LiteralString, Push{"verbatim"}),

@@ -26,7 +26,7 @@ std::vector<State> states() {
            rx(R"(^([ \t]*)(?!default\b)()" NORLA_IDENTIFIER R"()(:)(?=[ \t]*(?://[^\n]*)?$))",
               byGroups({Text, NameLabel, Punctuation})),
            span(kBlanks, kBlanks, Text),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            cBlockComment(),
            rx(R"((package)([ \t]+)()" NORLA_IDENTIFIER R"())",
               byGroups({KeywordNamespace, Text, NameNamespace})),

@@ -19,7 +19,7 @@ std::vector<State> states() {
       {"root",
        {
            span(kSpaces, kSpaces, Text),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            cBlockComment(),
            rx(R"(@(?!interface\b)[A-Za-z_$][\w$.]*)", NameDecorator),
            rx(R"((package)(\s+)([A-Za-z_$][\w$.]*))",

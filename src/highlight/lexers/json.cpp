@@ -28,7 +28,7 @@ std::vector<State> states() {
            rx(R"([+-]Infinity\b)", KeywordConstant),
            rx(R"((?<![\w$]))" NORLA_DOLLAR_IDENTIFIER R"((?=\s*:))", NameTag),
            lit({"{", "}", "[", "]", ",", ":"}, Punctuation),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            cBlockComment(),
        }},
       {"double",

@@ -37,7 +37,7 @@ std::vector<State> lispStates(const LispDialect& dialect) {
   } else {
     common.push_back(whitespace());
   }
-  common.push_back(rx(R"(;[^\n]*)", CommentSingle));
+  common.push_back(lineComment(";"));
   if (dialect.blockComments) common.push_back(lit({"#|"}, CommentMultiline, Push{"block"}));
   common.push_back(lit({"\""}, dialect.string, Push{"string"}));
   append(common, std::vector<Rule>(dialect.leading));

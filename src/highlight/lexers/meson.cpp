@@ -15,7 +15,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            delimited("'''", "'''", LiteralString),
            rx(R"(f''')", LiteralString, Push{"fmulti"}),
            rx(R"(f?')", LiteralString, Push{"string"}),

@@ -18,7 +18,7 @@ std::vector<State> states() {
        {
            lineBreaks(),
            blanks(),
-           rx(R"(;[^\n]*)", CommentSingle),
+           lineComment(";"),
            rx(R"(%[ \t]*[A-Za-z_]\w*[^\n;]*)", CommentPreproc),
            // A label: name: or .local: at the head of a statement.
            rx(R"([A-Za-z_.?@$][\w.?@$#]*:)", NameLabel),

@@ -18,7 +18,7 @@ std::vector<State> states() {
            delimited("##[", "]##", LiteralStringDoc),
            delimited("#[", "]#", CommentMultiline),
            rx(R"(##[^\n]*)", LiteralStringDoc),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            rx(R"(\{\.)", CommentPreproc, Push{"pragma"}),
            rx(R"(""")", LiteralString, Push{"triple"}),
            rx(R"([rR]"(?:[^"\n]++|"")*+"?)", LiteralString),

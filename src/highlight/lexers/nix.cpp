@@ -20,7 +20,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(#[^\n]*)", CommentSingle),
+           lineComment("#"),
            cBlockComment(),
            lit({"\""}, LiteralStringDouble, Push{"string"}),
            lit({"''"}, LiteralStringSingle, Push{"indented"}),

@@ -5,7 +5,6 @@
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
-#include <deque>
 #include <string>
 
 namespace norla::highlight::lexers {
@@ -42,12 +41,6 @@ constexpr Prefix kPrefixes[] = {
 
 constexpr std::string_view kEscape =
     R"(\\(?:[\n\\'"abfnrtv]|[0-7]{1,3}|x[0-9a-fA-F]{2}|N\{[^}\n]*\}|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}))";
-
-// Generated names and patterns live as long as the process, like literals.
-std::string_view keep(std::string text) {
-  static std::deque<std::string> kept;
-  return kept.emplace_back(std::move(text));
-}
 
 struct StringForms {
   std::vector<Rule> openers;
@@ -117,7 +110,7 @@ std::vector<State> states() {
       rx(R"(^([ \t]*)(type)([ \t]+)()" NORLA_IDENTIFIER R"()(?=[ \t]*[\[=]))",
          byGroups({Text, KeywordDeclaration, Text, NameClass})),
       span(ByteSet::of(" \t\f"), ByteSet::of(" \t\f"), Text),
-      rx(R"(#[^\n]*)", CommentSingle),
+      lineComment("#"),
       rx(R"(\\\n)", Text),
   };
   root.insert(root.end(), forms.openers.begin(), forms.openers.end());

@@ -26,7 +26,7 @@ std::vector<State> states() {
            span(kSpaces, kSpaces, Text),
            rx(R"(\A#![^\[\n][^\n]*)", CommentHashbang),
            rx(R"(//(?:/(?!/)|!)[^\n]*)", LiteralStringDoc),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            lit({"/**/"}, CommentMultiline),
            rx(R"(/\*(?:\*(?!\*)|!))", LiteralStringDoc, Push{"doc-comment"}),
            lit({"/*"}, CommentMultiline, Push{"comment"}),

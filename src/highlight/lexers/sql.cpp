@@ -603,8 +603,8 @@ std::vector<State> sqlStates(Dialect dialect) {
 
   std::vector<Rule> root = {
       span(kSpaces, kSpaces, Text),
-      rx(R"(--[^\n]*)", CommentSingle),
-      mysql ? rx(R"(#[^\n]*)", CommentSingle) : rx(R"(#(?=[ \t!])[^\n]*)", CommentSingle),
+      lineComment("--"),
+      mysql ? lineComment("#") : rx(R"(#(?=[ \t!])[^\n]*)", CommentSingle),
       cBlockComment(),
       rx(R"((?i)(function|procedure|trigger)(\s+)((?:if\s+not\s+exists\s+)?)()" NORLA_IDENTIFIER
          R"((?:\.)" NORLA_IDENTIFIER R"()*|"[^"\n]+"))",

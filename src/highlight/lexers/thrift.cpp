@@ -14,7 +14,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            lineComment("//"),
            cBlockComment(),
            rx(R"((namespace)(\s+)([\w*]+)(\s+)([\w.]+))",

@@ -15,7 +15,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(;;[^\n]*)", CommentSingle),
+           lineComment(";;"),
            delimited("(;", ";)", CommentMultiline),
            lit({"\""}, LiteralStringDouble, Push{"string"}),
            rx(R"(\$[0-9A-Za-z!#$%&'*+\-./:<=>?@\\^_`|~]+)", NameVariable),
