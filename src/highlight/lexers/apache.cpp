@@ -52,7 +52,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition apache() {
+NORLA_LEXER_ENTRY LexerDefinition apache() {
   return {"ApacheConf",
           {"apache", "apacheconf", "aconf"},
           {".htaccess", "apache.conf", "apache2.conf", "httpd.conf"},

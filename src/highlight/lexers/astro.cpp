@@ -40,7 +40,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition astro() {
+NORLA_LEXER_ENTRY LexerDefinition astro() {
   return {"Astro", {"astro"}, {"*.astro"}, &states};
 }
 

@@ -158,7 +158,7 @@ std::vector<State> states() {
 } // namespace
 
 // sh-vue: a shell block into which a documentation site interpolates {{ }} values.
-LexerDefinition bash() {
+NORLA_LEXER_ENTRY LexerDefinition bash() {
   return {"Bash",
           {"bash", "sh", "shell", "zsh", "ksh", "dash", "sh-vue"},
           {"*.sh", "*.bash", "*.zsh", "*.ksh", ".bashrc", "bashrc", ".bash_*", "bash_*", ".zshrc",

@@ -78,7 +78,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition batch() {
+NORLA_LEXER_ENTRY LexerDefinition batch() {
   return {
       "Batchfile", {"bat", "batch", "cmd", "dosbatch", "winbatch"}, {"*.bat", "*.cmd"}, &states};
 }

@@ -73,7 +73,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition cmake() {
+NORLA_LEXER_ENTRY LexerDefinition cmake() {
   return {"CMake", {"cmake"}, {"*.cmake", "CMakeLists.txt", "*.cmake.in"}, &states};
 }
 

@@ -281,7 +281,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition commonLisp() {
+NORLA_LEXER_ENTRY LexerDefinition commonLisp() {
   return {"Common Lisp",
           {"lisp", "common-lisp", "cl"},
           {"*.lisp", "*.lsp", "*.cl", "*.asd", "*.asdf"},

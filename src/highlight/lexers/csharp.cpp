@@ -148,7 +148,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition csharp() {
+NORLA_LEXER_ENTRY LexerDefinition csharp() {
   return {"C#", {"csharp", "c#", "cs"}, {"*.cs", "*.csx"}, &states};
 }
 

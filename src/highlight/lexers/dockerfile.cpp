@@ -68,7 +68,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition dockerfile() {
+NORLA_LEXER_ENTRY LexerDefinition dockerfile() {
   return {"Docker",
           {"docker", "dockerfile", "containerfile"},
           {"Dockerfile", "Dockerfile.*", "*.dockerfile", "*.Dockerfile", "Containerfile",

@@ -106,7 +106,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition elixir() {
+NORLA_LEXER_ENTRY LexerDefinition elixir() {
   return {"Elixir", {"elixir", "ex", "exs"}, {"*.ex", "*.exs", "*.eex", "*.leex"}, &states};
 }
 

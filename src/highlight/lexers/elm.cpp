@@ -62,7 +62,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition elm() {
+NORLA_LEXER_ENTRY LexerDefinition elm() {
   return {"Elm", {"elm"}, {"*.elm"}, &states};
 }
 

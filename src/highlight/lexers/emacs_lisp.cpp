@@ -286,7 +286,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition emacsLisp() {
+NORLA_LEXER_ENTRY LexerDefinition emacsLisp() {
   return {"EmacsLisp",
           {"elisp", "emacs-lisp", "emacs"},
           {"*.el", ".emacs", "_emacs", ".gnus", ".viper", ".emacs.el"},

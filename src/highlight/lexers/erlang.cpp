@@ -119,7 +119,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition erlang() {
+NORLA_LEXER_ENTRY LexerDefinition erlang() {
   return {"Erlang", {"erlang", "erl"}, {"*.erl", "*.hrl", "*.es", "*.escript"}, &states};
 }
 

@@ -71,7 +71,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition fish() {
+NORLA_LEXER_ENTRY LexerDefinition fish() {
   return {"Fish", {"fish", "fishshell"}, {"*.fish"}, &states};
 }
 

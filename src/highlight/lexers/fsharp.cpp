@@ -111,8 +111,9 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition fsharp() {
-  return {"F#", {"fsharp", "fs", "f#"}, {"*.fs", "*.fsi", "*.fsx"}, &states};
+NORLA_LEXER_ENTRY LexerDefinition fsharp() {
+  // *.fs is F#'s over GLSL's.
+  return {"F#", {"fsharp", "fs", "f#"}, {"*.fs", "*.fsi", "*.fsx"}, &states, {}, 1};
 }
 
 } // namespace norla::highlight::lexers

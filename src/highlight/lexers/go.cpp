@@ -86,7 +86,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition go() {
+NORLA_LEXER_ENTRY LexerDefinition go() {
   return {"Go", {"go", "golang"}, {"*.go"}, &states};
 }
 

@@ -89,7 +89,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition java() {
+NORLA_LEXER_ENTRY LexerDefinition java() {
   return {"Java", {"java"}, {"*.java"}, &states};
 }
 

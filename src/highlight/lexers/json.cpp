@@ -51,7 +51,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition json() {
+NORLA_LEXER_ENTRY LexerDefinition json() {
   return {"JSON",
           {"json", "jsonc", "json5"},
           {"*.json", "*.jsonc", "*.json5", "*.jsonl", "*.ndjson", "*.geojson", "*.webmanifest",

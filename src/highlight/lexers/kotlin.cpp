@@ -53,7 +53,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition kotlin() {
+NORLA_LEXER_ENTRY LexerDefinition kotlin() {
   return {"Kotlin", {"kotlin", "kt", "kts"}, {"*.kt", "*.kts"}, &states};
 }
 

@@ -52,7 +52,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition latex() {
+NORLA_LEXER_ENTRY LexerDefinition latex() {
   return {"TeX", {"latex", "tex"}, {"*.tex", "*.sty", "*.cls", "*.aux", "*.toc"}, &states};
 }
 

@@ -130,7 +130,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition makefile() {
+NORLA_LEXER_ENTRY LexerDefinition makefile() {
   return {"Makefile",
           {"make", "makefile", "mf", "gnumake", "bsdmake"},
           {"*.mak", "*.mk", "*.make", "Makefile", "makefile", "Makefile.*", "GNUmakefile",

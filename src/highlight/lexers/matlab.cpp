@@ -87,7 +87,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition matlab() {
+NORLA_LEXER_ENTRY LexerDefinition matlab() {
   return {"MATLAB", {"matlab"}, {"*.m"}, &states};
 }
 

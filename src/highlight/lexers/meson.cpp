@@ -120,7 +120,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition meson() {
+NORLA_LEXER_ENTRY LexerDefinition meson() {
   return {"Meson",
           {"meson", "meson.build"},
           {"meson.build", "meson_options.txt", "meson.options"},

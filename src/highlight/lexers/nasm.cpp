@@ -69,7 +69,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition nasm() {
+NORLA_LEXER_ENTRY LexerDefinition nasm() {
   return {"NASM", {"nasm", "asm", "x86asm", "fasm", "yasm"}, {"*.asm", "*.nasm", "*.ASM"}, &states};
 }
 

@@ -78,7 +78,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition nim() {
+NORLA_LEXER_ENTRY LexerDefinition nim() {
   return {"Nim", {"nim", "nimrod"}, {"*.nim", "*.nims", "*.nimble"}, &states};
 }
 

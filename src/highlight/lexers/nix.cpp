@@ -80,7 +80,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition nix() {
+NORLA_LEXER_ENTRY LexerDefinition nix() {
   return {"Nix", {"nix", "nixos"}, {"*.nix"}, &states};
 }
 

@@ -64,7 +64,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition prolog() {
+NORLA_LEXER_ENTRY LexerDefinition prolog() {
   return {"Prolog", {"prolog"}, {"*.pro", "*.prolog"}, &states};
 }
 

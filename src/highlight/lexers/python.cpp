@@ -289,12 +289,14 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition python() {
+NORLA_LEXER_ENTRY LexerDefinition python() {
   return {"Python",
           {"python", "py", "python3", "py3", "sage", "bazel", "starlark"},
           {"*.py", "*.pyw", "*.pyi", "*.jy", "*.sage", "*.sc", "SConstruct", "SConscript", "*.bzl",
            "BUCK", "BUILD", "BUILD.bazel", "WORKSPACE", "*.tac"},
-          &states};
+          &states,
+          {},
+          1}; // *.sc over Scala
 }
 
 } // namespace norla::highlight::lexers

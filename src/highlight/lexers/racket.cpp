@@ -320,7 +320,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition racket() {
+NORLA_LEXER_ENTRY LexerDefinition racket() {
   return {"Racket", {"racket", "rkt"}, {"*.rkt", "*.rktd", "*.rktl"}, &states};
 }
 

@@ -169,7 +169,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition rust() {
+NORLA_LEXER_ENTRY LexerDefinition rust() {
   return {"Rust", {"rust", "rs"}, {"*.rs", "*.rs.in"}, &states};
 }
 

@@ -48,7 +48,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition scala() {
+NORLA_LEXER_ENTRY LexerDefinition scala() {
   return {"Scala", {"scala", "sc"}, {"*.scala", "*.sc"}, &states};
 }
 

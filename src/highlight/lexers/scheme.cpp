@@ -219,7 +219,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition scheme() {
+NORLA_LEXER_ENTRY LexerDefinition scheme() {
   return {"Scheme", {"scheme", "scm"}, {"*.scm", "*.ss", "*.sld", "*.sls"}, &states};
 }
 

@@ -38,7 +38,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition svelte() {
+NORLA_LEXER_ENTRY LexerDefinition svelte() {
   return {"Svelte", {"svelte"}, {"*.svelte"}, &states};
 }
 

@@ -54,7 +54,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition thrift() {
+NORLA_LEXER_ENTRY LexerDefinition thrift() {
   return {"Thrift", {"thrift"}, {"*.thrift"}, &states};
 }
 

@@ -101,7 +101,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition toml() {
+NORLA_LEXER_ENTRY LexerDefinition toml() {
   return {"TOML", {"toml"}, {"*.toml", "Pipfile", "poetry.lock", "Cargo.lock", "uv.lock"}, &states};
 }
 

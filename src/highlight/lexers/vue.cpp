@@ -41,7 +41,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition vue() {
+NORLA_LEXER_ENTRY LexerDefinition vue() {
   return {"Vue", {"vue", "vue-html"}, {"*.vue"}, &states};
 }
 

@@ -123,7 +123,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition wat() {
+NORLA_LEXER_ENTRY LexerDefinition wat() {
   return {"WebAssembly", {"wat", "wasm", "wast"}, {"*.wat", "*.wast"}, &states};
 }
 

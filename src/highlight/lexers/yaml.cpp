@@ -127,7 +127,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition yaml() {
+NORLA_LEXER_ENTRY LexerDefinition yaml() {
   return {"YAML", {"yaml", "yml"}, {"*.yaml", "*.yml", ".clang-format", ".clang-tidy"}, &states};
 }
 
