@@ -45,9 +45,10 @@ std::vector<State> states() {
   d.tripleQuotedStrings = true;
   d.rawTripleStrings = true;
   d.interpolation = "$";
-  d.numbers = {.separator = "_", .prefixedSuffix = "[uU]?[lL]?", .longSuffix = "[uU]?L|[uU]"};
-  d.leading = {rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)[fF])",
-                  LiteralNumberFloat)};
+  d.numbers = {.separator = "_",
+               .prefixedSuffix = "[uU]?[lL]?",
+               .longSuffix = "[uU]?L|[uU]",
+               .floatSuffix = "[fF]"};
   return braceFamilyStates(d);
 }
 

@@ -115,12 +115,7 @@ std::vector<State> states() {
   };
   root.insert(root.end(), forms.openers.begin(), forms.openers.end());
   std::vector<Rule> tail = {
-      rx(R"(0[xX](?:_?[0-9a-fA-F])++)", LiteralNumberHex),
-      rx(R"(0[bB](?:_?[01])++)", LiteralNumberBin),
-      rx(R"(0[oO](?:_?[0-7])++)", LiteralNumberOct),
-      rx(R"((?:\d(?:_?\d)*+)?\.\d(?:_?\d)*+(?:[eE][+-]?\d(?:_?\d)*+)?[jJ]?|\d(?:_?\d)*+\.(?:[eE][+-]?\d(?:_?\d)*+)?[jJ]?|\d(?:_?\d)*+(?:[eE][+-]?\d(?:_?\d)*+[jJ]?|[jJ]))",
-         LiteralNumberFloat),
-      rx(R"(\d(?:_?\d)*+)", LiteralNumberInteger),
+      include("numbers"),
       rx(R"(__(?:name|file|doc|package|spec|loader|builtins|all|debug|dict|slots|module|qualname|annotations|path|version)__(?!\w))",
          NameVariableMagic),
       rx(R"(__\w+__(?!\w))", NameFunctionMagic),
@@ -228,6 +223,7 @@ std::vector<State> states() {
 
   std::vector<State> out = {
       {"root", std::move(root)},
+      {"numbers", numbers({.separatorAfterPrefix = true, .floatSuffix = "[jJ]"})},
       {"from",
        {
            span(ByteSet::of(" \t"), ByteSet::of(" \t"), Text),
