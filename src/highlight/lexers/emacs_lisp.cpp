@@ -205,18 +205,6 @@ std::vector<State> states() {
         "eval",
         "1+",
         "1-",
-        "+",
-        "-",
-        "*",
-        "/",
-        "=",
-        "<",
-        ">",
-        "<=",
-        ">=",
-        "max",
-        "min",
-        "abs",
         "mod",
         "%",
         "number-sequence",
@@ -270,6 +258,7 @@ std::vector<State> states() {
         "error-message-string"}},
       {NameConstant, {"nil", "t"}},
       {KeywordPseudo, {"&optional", "&rest", "&key", "&aux", "&body"}},
+      lispArithmetic(NameFunction),
   };
   d.headOther = NameVariable;
   d.symbol = NameVariable;

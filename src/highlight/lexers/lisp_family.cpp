@@ -30,6 +30,10 @@ std::vector<Rule> numberRules(Transition next) {
 
 } // namespace
 
+WordGroup lispArithmetic(TokenType type) {
+  return {type, {"+", "-", "*", "/", "=", "<", ">", "<=", ">=", "max", "min", "abs"}};
+}
+
 std::vector<State> lispStates(const LispDialect& dialect) {
   std::vector<Rule> common;
   if (dialect.commaIsBlank) {
