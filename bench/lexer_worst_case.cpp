@@ -5,6 +5,7 @@
 #include "highlight/formatter.h"
 #include "highlight/lexer.h"
 #include "highlight/registry.h"
+#include "hostile_inputs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,7 @@ constexpr std::string_view kUsage =
     "byte modulo the number of lexers picks the lexer in registry order, the rest is\n"
     "the text), repeated, kept open with a run of each of its last distinct bytes,\n"
     "and cut in the middle by a run of its middle byte and one of blanks; and\n"
-    "built-in fragments, repeated or after a fixed start.\n"
+    "the hostile rows the lexer tests share, repeated after their fixed start.\n"
     "Each measurement runs in a child process stopped after --max-seconds of CPU\n"
     "time (default 20) and then reads \"timeout\". --top K prints the K slowest\n"
     "inputs per lexer; --runs N times each input N times and keeps the best\n"
@@ -60,67 +61,6 @@ constexpr std::string_view kUsage =
 // at the larger size, to be reported.
 constexpr double kGrowthLimit = 1.5;
 constexpr double kSlowMBs = 2.0;
-
-// Runs of openers that never close and of bytes no rule takes, as in the
-// lexer tests' pathological table. A row that names a lexer is that
-// language's own long construct (a comment, fence, here-document or raw
-// string that runs to the end of the text) and is tried on that lexer only.
-struct Fragment {
-  std::string_view lexer; // empty: every lexer
-  std::string_view text;
-  std::string_view prefix = {}; // once, before the repeats
-};
-const Fragment kFragments[] = {
-    {"", "\""},
-    {"", "'"},
-    {"", "`"},
-    {"", "/*"},
-    {"", "<!--"},
-    {"", "<<"},
-    {"", "("},
-    {"", "["},
-    {"", "{"},
-    {"", "$("},
-    {"", "${"},
-    {"", "\\"},
-    {"", "<"},
-    {"", "r#\""},
-    {"", "\"\"\""},
-    {"", "a:"},
-    {"", "x"},
-    {"", "*"},
-    {"", "**a "},
-    {"", "[a]("},
-    {"", "<?php "},
-    {"", "?>"},
-    {"", "$"},
-    {"", "'\\"},
-    {"", "<<<A\n"},
-    {"", "a b("},
-    {"", "a<b "},
-    {"", "/["},
-    {"", "\"\\"},
-    {"", " "},
-    {"", "/* a"},
-    {"", "7"},
-    {"Bash", "<<A\nb\n"},
-    {"C++", "R\"x("},
-    {"Rust", "r#\"a"},
-    {"XML", "<![CDATA["},
-    {"XML", "<?a "},
-    {"HTML", "<script>"},
-    {"HTML", "<style>"},
-    {"Docker", "RUN a \\\n"},
-    {"Makefile", "define a\n"},
-    {"Markdown", "```a\n"},
-    {"PHP", "<?php\n<<<A\n"},
-    // A word, then one long line of blanks.
-    {"YAML", " ", "a"},
-    {"INI", " ", "a"},
-    {"C#", " ", "int a"},
-    {"Go", " ", "func"},
-    {"PHP", " ", "<?php use a"},
-};
 
 struct Options {
   std::size_t small = 64 * 1024;
@@ -139,6 +79,7 @@ enum class Growth : std::uint8_t {
   Repeat,    // the text again and again
   TailRun,   // the text, then one byte to the end
   MiddleRun, // the text's first half, one byte, the second half
+  Hostile,   // a hostile row's prefix, then its fragment again and again
 };
 
 struct Input {
@@ -146,11 +87,13 @@ struct Input {
   std::string text;
   Growth growth = Growth::Repeat;
   char fill = 0;
+  const norla::highlight::test::HostileInput* hostile = nullptr;
 
   std::string grownTo(std::size_t size) const {
     std::string out;
     out.reserve(size);
     switch (growth) {
+    case Growth::Hostile: out = norla::highlight::test::hostileText(*hostile, size); break;
     case Growth::Repeat:
       while (out.size() < size) out += text;
       break;
@@ -357,16 +300,11 @@ bool readCorpora(const Options& options, std::vector<std::vector<CorpusText>>& b
 std::vector<Input> inputsFor(const Lexer& lexer, const std::vector<CorpusText>& texts,
                              std::size_t small) {
   std::vector<Input> inputs;
-  for (const Fragment& fragment : kFragments) {
-    if (!fragment.lexer.empty() && fragment.lexer != lexer.name()) continue;
-    if (fragment.prefix.empty()) {
-      inputs.push_back({"repeat \"" + printable(fragment.text, 16) + "\"",
-                        std::string(fragment.text), Growth::Repeat, 0});
-    } else {
-      inputs.push_back({"\"" + printable(fragment.prefix, 16) + "\" then a run of \"" +
-                            printable(fragment.text, 4) + "\"",
-                        std::string(fragment.prefix), Growth::TailRun, fragment.text[0]});
-    }
+  for (const norla::highlight::test::HostileInput& row : norla::highlight::test::kHostileInputs) {
+    if (!row.lexer.empty() && row.lexer != lexer.name()) continue;
+    std::string repeat = "repeat \"" + printable(row.fragment, 16) + "\"";
+    if (!row.prefix.empty()) repeat = "\"" + printable(row.prefix, 16) + "\" then " + repeat;
+    inputs.push_back({repeat, {}, Growth::Hostile, 0, &row});
   }
   for (const CorpusText& corpus : texts) {
     // The same base at both sizes, so the growth compares like with like.
@@ -530,20 +468,20 @@ int makeCorpus(const fs::path& out, const fs::path& golden, int randomPerLexer) 
     std::fprintf(stderr, "lexer_worst_case: cannot read %s\n", golden.c_str());
     return 2;
   }
+  // Each folder holds the samples of the lexer it is named after.
   std::vector<fs::path> files;
-  for (const auto& entry : it) {
-    if (entry.is_regular_file() && entry.path().extension() != ".tokens") {
-      files.push_back(entry.path());
+  for (const auto& folder : it) {
+    if (!folder.is_directory()) continue;
+    for (const auto& entry : fs::directory_iterator(folder.path(), ec)) {
+      if (entry.is_regular_file() && entry.path().extension() != ".tokens") {
+        files.push_back(entry.path());
+      }
     }
   }
   std::sort(files.begin(), files.end());
   int written = 0;
   for (const fs::path& file : files) {
-    // The file name finds the lexer, or its extension as a language word
-    // ("console" for a shell session).
-    std::string ext = file.extension().string();
-    const Lexer* lexer = norla::highlight::lookupLexer(file.filename().string());
-    if (lexer == nullptr && !ext.empty()) lexer = norla::highlight::lookupLexer(ext.substr(1));
+    const Lexer* lexer = norla::highlight::lookupLexer(file.parent_path().filename().string());
     auto index = lexer ? indexOf(lexer) : std::nullopt;
     auto text = readFile(file);
     if (!index || !text) {
@@ -552,7 +490,9 @@ int makeCorpus(const fs::path& out, const fs::path& golden, int randomPerLexer) 
     }
     samples.push_back(*text);
     std::string data(1, static_cast<char>(*index));
-    if (!writeFile(out / ("golden-" + file.filename().string()), data + *text)) return 2;
+    std::string name =
+        "golden-" + file.parent_path().filename().string() + "-" + file.filename().string();
+    if (!writeFile(out / name, data + *text)) return 2;
     ++written;
   }
   std::mt19937 random(20240611);

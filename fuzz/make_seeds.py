@@ -5,12 +5,12 @@
 
 Into CORPUS_ROOT/converter/: every CommonMark example and the repository's sample documents,
 each once per profile byte in PROFILES. Into CORPUS_ROOT/lexer/: every golden sample of the
-highlighter tests, prefixed with the byte that picks its lexer (its index in registry order).
+highlighter tests, prefixed with the byte that picks its lexer (its index in registry order; the
+folder a sample is in names its lexer).
 Files are named by the SHA-1 of their content, as libFuzzer names corpus files, so running this
 again adds nothing twice.
 """
 
-import fnmatch
 import hashlib
 import pathlib
 import re
@@ -50,11 +50,9 @@ def commonmark_examples():
 
 
 def lexer_table():
-    """(name, aliases, file-name patterns, priority) of each lexer, in registry order."""
+    """(name, aliases) of each lexer, in registry order: the order the build writes the table in,
+    sorted by the name of each lexer file's entry function."""
     folder = ROOT / "src/highlight/lexers"
-    order_text = (folder / "lexers.h").read_text(encoding="utf-8")
-    table = re.search(r"kAll\[\]\)\(\) = \{(.*?)\};", order_text, re.S)
-    order = re.findall(r"&(\w+)", table.group(1))
     definitions = {}
 
     def strings(text):
@@ -62,34 +60,24 @@ def lexer_table():
 
     for source in folder.glob("*.cpp"):
         text = source.read_text(encoding="utf-8")
+        entries = re.findall(r"^NORLA_LEXER_ENTRY LexerDefinition (\w+)\(\) \{$", text, re.M)
         for match in re.finditer(
-                r"LexerDefinition (\w+)\(\) \{\s*return \{\s*\"([^\"]+)\",\s*\{([^}]*)\},\s*"
-                r"\{([^}]*)\},\s*&\w+(?:,\s*\{[^}]*\},\s*(-?\d+))?", text):
-            function, name, aliases, patterns, priority = match.groups()
-            definitions[function] = (name, strings(aliases), strings(patterns), int(priority or 0))
-    missing = [f for f in order if f not in definitions]
-    if missing:
-        sys.exit(f"make_seeds: cannot read the definitions of {', '.join(missing)}")
-    return [definitions[f] for f in order]
+                r"^NORLA_LEXER_ENTRY LexerDefinition (\w+)\(\) \{\s*(?://[^\n]*\s*)*return \{\s*\"([^\"]+)\",\s*"
+                r"\{([^}]*)\}", text, re.M):
+            function, name, aliases = match.groups()
+            definitions[function] = (name, strings(aliases))
+        missing = [f for f in entries if f not in definitions]
+        if missing:
+            sys.exit(f"make_seeds: cannot read the definitions of {', '.join(missing)}")
+    return [definitions[f] for f in sorted(definitions)]
 
 
-def lexer_index(table, file_name):
-    """The lexer for a sample file, looked up the way a fence's language word is: its extension
-    (the whole name when it has none) as a name or alias, exact and then regardless of case,
-    then file-name patterns (highest priority, earliest on a tie)."""
-    word = file_name.rsplit(".", 1)[-1]
-    for fold in (lambda w: w, str.lower):
-        for index, (name, aliases, _, _) in enumerate(table):
-            if fold(word) in (fold(n) for n in [name] + aliases):
-                return index
-    best = None
-    for index, (_, _, patterns, priority) in enumerate(table):
-        if any(fnmatch.fnmatchcase(file_name, p) for p in patterns):
-            if best is None or priority > table[best][3]:
-                best = index
-    if best is None:
-        sys.exit(f"make_seeds: no lexer for the sample {file_name}")
-    return best
+def lexer_index(table, word):
+    """The lexer a golden sample's folder names: a lexer's name or alias, exactly."""
+    for index, (name, aliases) in enumerate(table):
+        if word in [name] + aliases:
+            return index
+    sys.exit(f"make_seeds: no lexer named {word} for its golden samples")
 
 
 def write(folder, content):
@@ -110,10 +98,11 @@ def main():
             write(corpus / "converter", bytes([profile]) + document)
 
     table = lexer_table()
-    samples = [p for p in sorted((ROOT / "tests/highlight/golden").iterdir())
+    samples = [p for p in sorted((ROOT / "tests/highlight/golden").glob("*/*"))
                if p.is_file() and not p.name.startswith(".") and not p.name.endswith(".tokens")]
     for sample in samples:
-        write(corpus / "lexer", bytes([lexer_index(table, sample.name)]) + sample.read_bytes())
+        index = lexer_index(table, sample.parent.name)
+        write(corpus / "lexer", bytes([index]) + sample.read_bytes())
 
     print(f"make_seeds: {len(documents) * len(PROFILES)} converter seeds, "
           f"{len(samples)} lexer seeds ({len(table)} lexers)")

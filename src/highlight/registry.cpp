@@ -1,4 +1,4 @@
-// The lexer table, built once from the per-language definitions, and the
+// The lexer table, built once from the lexer files' entry functions, and the
 // lookup of a language word in it.
 #include "highlight/registry.h"
 
@@ -24,7 +24,9 @@ const RegistryResolver kResolver;
 const std::vector<Lexer>& registry() {
   static const std::vector<Lexer> lexers = [] {
     std::vector<Lexer> list;
-    for (LexerDefinition (*make)() : lexers::kAll) list.emplace_back(make(), &kResolver);
+    for (lexers::LexerEntry make : lexers::registeredLexers()) {
+      list.emplace_back(make(), &kResolver);
+    }
     return list;
   }();
   return lexers;
@@ -41,19 +43,82 @@ std::string_view baseName(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// The lexer of highest priority with a pattern matching the file name; the
-// earlier one in the table on a tie.
+bool matchesFileName(const Lexer& lexer, std::string_view base) {
+  const auto& patterns = lexer.definition().filenames;
+  return std::any_of(patterns.begin(), patterns.end(),
+                     [&](std::string_view pattern) { return wildcardMatch(pattern, base); });
+}
+
+// Whether `a` wins a file name that both match: the higher priority. Equal
+// priorities are a tie the registry check refuses; should one remain, the name
+// that sorts first takes it, so the table's order never decides.
+bool winsOver(const Lexer& a, const Lexer& b) {
+  int pa = a.definition().priority, pb = b.definition().priority;
+  return pa != pb ? pa > pb : a.name() < b.name();
+}
+
+// The lexer with a pattern matching the file name that wins over the others.
 const Lexer* byFileName(std::span<const Lexer> lexers, std::string_view fileName) {
   std::string_view base = baseName(fileName);
   const Lexer* best = nullptr;
   for (const Lexer& lexer : lexers) {
-    const LexerDefinition& def = lexer.definition();
-    bool matches =
-        std::any_of(def.filenames.begin(), def.filenames.end(),
-                    [&](std::string_view pattern) { return wildcardMatch(pattern, base); });
-    if (matches && (best == nullptr || def.priority > best->definition().priority)) best = &lexer;
+    if (matchesFileName(lexer, base) && (best == nullptr || winsOver(lexer, *best))) best = &lexer;
   }
   return best;
+}
+
+// The file names a pattern stands for at the least: '*' as nothing, '?' as
+// one letter and each member of a "[...]" class in turn.
+void exampleNames(std::string_view pattern, std::string prefix, std::vector<std::string>& out) {
+  std::size_t at = pattern.find_first_of("*?[");
+  if (at == std::string_view::npos) {
+    out.push_back(prefix.append(pattern));
+    return;
+  }
+  prefix.append(pattern.substr(0, at));
+  std::string_view rest = pattern.substr(at + 1);
+  if (pattern[at] == '*') return exampleNames(rest, prefix, out);
+  if (pattern[at] == '?') return exampleNames(rest, prefix + 'x', out);
+  std::size_t close = rest.find(']', 1);
+  if (close == std::string_view::npos) return exampleNames(rest, prefix + '[', out);
+  for (char member : rest.substr(0, close)) {
+    if (member != '!' && member != '^' && member != '-') {
+      exampleNames(rest.substr(close + 1), prefix + member, out);
+    }
+  }
+}
+
+// File names that two lexers match at the same priority (each pattern's
+// example names tried against every lexer), and patterns no file name can match.
+void findTies(std::span<const Lexer> lexers, std::vector<std::string>& problems) {
+  std::vector<std::string> reported;
+  for (const Lexer& lexer : lexers) {
+    for (std::string_view pattern : lexer.definition().filenames) {
+      if (pattern.find_first_of("/\\") != std::string_view::npos) {
+        problems.push_back(std::string(lexer.name()) + ": the pattern '" + std::string(pattern) +
+                           "' names a folder, and file names are matched without theirs");
+        continue;
+      }
+      std::vector<std::string> names;
+      exampleNames(pattern, {}, names);
+      for (const std::string& name : names) {
+        const Lexer* best = byFileName(lexers, name);
+        if (best == nullptr) continue; // a pattern that matches none of its own names
+        for (const Lexer& other : lexers) {
+          if (&other == best || !matchesFileName(other, name) ||
+              other.definition().priority != best->definition().priority ||
+              std::find(reported.begin(), reported.end(), name) != reported.end()) {
+            continue;
+          }
+          reported.push_back(name);
+          problems.push_back("file name '" + name + "': " + std::string(best->name()) + " and " +
+                             std::string(other.name()) + " match it at priority " +
+                             std::to_string(other.definition().priority) +
+                             "; raise one's priority");
+        }
+      }
+    }
+  }
 }
 
 } // namespace
@@ -102,8 +167,11 @@ std::span<const Lexer> allLexers() {
 }
 
 std::vector<std::string> checkRegistry() {
+  return checkLexers(registry());
+}
+
+std::vector<std::string> checkLexers(std::span<const Lexer> lexers) {
   std::vector<std::string> problems;
-  const auto& lexers = registry();
   for (std::size_t i = 0; i < lexers.size(); ++i) {
     for (std::string& problem : lexers[i].problems()) problems.push_back(std::move(problem));
     const LexerDefinition& def = lexers[i].definition();
@@ -124,6 +192,7 @@ std::vector<std::string> checkRegistry() {
       }
     }
   }
+  findTies(lexers, problems);
   return problems;
 }
 

@@ -2,6 +2,7 @@
 // against its golden token file, and random input that must come back whole.
 #include "golden.h"
 #include "highlight/registry.h"
+#include "hostile_inputs.h"
 
 #include <algorithm>
 #include <ctime>
@@ -16,173 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Sample {
-  std::string_view file; // in the golden folder; its tokens are in file + ".tokens"
-  std::string_view lexer;
-};
-
-const Sample kSamples[] = {
-    {"plaintext.txt", "Plaintext"},
-    {"json.json", "JSON"},
-    {"json_lenient.json", "JSON"},
-    {"bash.sh", "Bash"},
-    {"bash_session.console", "Bash Session"},
-    {"python.py", "Python"},
-    {"javascript.js", "JavaScript"},
-    {"typescript.ts", "TypeScript"},
-    {"c.c", "C"},
-    {"cpp.cpp", "C++"},
-    {"go.go", "Go"},
-    {"rust.rs", "Rust"},
-    {"diff.diff", "Diff"},
-    {"css.css", "CSS"},
-    {"html.html", "HTML"},
-    {"xml.xml", "XML"},
-    {"java.java", "Java"},
-    {"csharp.cs", "C#"},
-    {"sql.sql", "SQL"},
-    {"yaml.yaml", "YAML"},
-    {"toml.toml", "TOML"},
-    {"ini.ini", "INI"},
-    {"Dockerfile", "Docker"},
-    {"Makefile", "Makefile"},
-    {"markdown.md", "Markdown"},
-    {"php.php", "PHP"},
-    {"php_template.php", "PHP"},
-    // Functional languages and the Lisps.
-    {"haskell.hs", "Haskell"},
-    {"clojure.clj", "Clojure"},
-    {"elixir.ex", "Elixir"},
-    {"erlang.erl", "Erlang"},
-    {"ocaml.ml", "OCaml"},
-    {"fsharp.fs", "F#"},
-    {"scheme.scm", "Scheme"},
-    {"racket.rkt", "Racket"},
-    {"common_lisp.lisp", "Common Lisp"},
-    {"emacs_lisp.el", "EmacsLisp"},
-    {"elm.elm", "Elm"},
-    {"nix.nix", "Nix"},
-    {"prolog.pro", "Prolog"},
-    // Group lexA: shells, scripting and text-processing languages.
-    {"powershell.ps1", "PowerShell"},
-    {"batch.bat", "Batchfile"},
-    {"ruby.rb", "Ruby"},
-    {"perl.pl", "Perl"},
-    {"lua.lua", "Lua"},
-    {"r.R", "R"},
-    {"fish.fish", "Fish"},
-    {"awk.awk", "Awk"},
-    {"sed.sed", "Sed"},
-    {"python_console.pycon", "Python Console"},
-    {"tcl.tcl", "Tcl"},
-    {"julia.jl", "Julia"},
-    {"coffeescript.coffee", "CoffeeScript"},
-    {"crystal.cr", "Crystal"},
-    // Group C: JVM, mobile, systems, hardware and scientific languages.
-    {"kotlin.kt", "Kotlin"},
-    {"swift.swift", "Swift"},
-    {"scala.scala", "Scala"},
-    {"groovy.gradle", "Groovy"},
-    {"dart.dart", "Dart"},
-    {"objc.m", "Objective-C"},
-    {"objcpp.mm", "Objective-C++"},
-    {"cuda.cu", "CUDA"},
-    {"glsl.frag", "GLSL"},
-    {"hlsl.hlsl", "HLSL"},
-    {"zig.zig", "Zig"},
-    {"d.d", "D"},
-    {"nim.nim", "Nim"},
-    {"vbnet.vb", "VB.NET"},
-    {"pascal.pas", "Pascal"},
-    {"fortran.f90", "Fortran"},
-    {"ada.adb", "Ada"},
-    {"matlab.m", "MATLAB"},
-    {"solidity.sol", "Solidity"},
-    {"verilog.v", "Verilog"},
-    {"vhdl.vhdl", "VHDL"},
-    {"nasm.asm", "NASM"},
-    {"wat.wat", "WebAssembly"},
-    {"stan.stan", "Stan"},
-    // Group D: style sheets, templates, build and configuration languages, documents.
-    {"scss.scss", "SCSS"},
-    {"less.less", "Less"},
-    {"graphql.graphql", "GraphQL"},
-    {"vue.vue", "Vue"},
-    {"cmake.cmake", "CMake"},
-    {"nginx.conf", "Nginx"},
-    {"apache.conf", "ApacheConf"},
-    {"hcl.tf", "HCL"},
-    {"protobuf.proto", "Protocol Buffer"},
-    {"thrift.thrift", "Thrift"},
-    {"meson.build", "Meson"},
-    {"jinja.html", "HTML+Jinja"},
-    {"jinja.j2", "Jinja"},
-    {"rst.rst", "reStructuredText"},
-    {"latex.tex", "TeX"},
-    {"bibtex.bib", "BibTeX"},
-    {"http.http", "HTTP"},
-    {"gherkin.feature", "Gherkin"},
-    {"vim.vim", "VimL"},
-    // Group lexB: SQL dialects.
-    {"postgresql.sql", "PostgreSQL"},
-    {"mysql.sql", "MySQL"},
-    {"tsql.sql", "Transact-SQL"},
-    {"systemd.service", "systemd"},
-    // Group tail: the long tail of fence words in real documents.
-    {"logtalk.lgt", "Logtalk"},
-    {"cypher.cypher", "Cypher"},
-    {"raku.raku", "Raku"},
-    {"smalltalk.st", "Smalltalk"},
-    {"brainfuck.bf", "Brainfuck"},
-    {"gdscript.gd", "GDScript"},
-    {"wikitext.wiki", "Wikitext"},
-    {"csv.csv", "CSV"},
-    {"haml.haml", "Haml"},
-    {"mathematica.wl", "Mathematica"},
-    {"livescript.ls", "LiveScript"},
-    {"hy.hy", "Hy"},
-    {"forth.fth", "Forth"},
-    {"bc.bc", "BC"},
-    {"red.red", "Red"},
-    {"pug.pug", "Pug"},
-    {"factor.factor", "Factor"},
-    {"snobol.sno", "Snobol"},
-    {"haxe.hx", "Haxe"},
-    {"cobol.cob", "COBOL"},
-    {"chapel.chpl", "Chapel"},
-    {"coldfusion.cfm", "ColdFusion"},
-    {"apl.apl", "APL"},
-    {"vala.vala", "Vala"},
-    {"tcsh.tcsh", "Tcsh"},
-    {"tal.tal", "Tal"},
-    {"reason.re", "ReasonML"},
-    {"graphviz.gv", "Graphviz"},
-    {"llvm.ll", "LLVM"},
-    {"gas.S", "GAS"},
-    {"puppet.pp", "Puppet"},
-    {"jsonnet.jsonnet", "Jsonnet"},
-    {"coq.v", "Coq"},
-    {"agda.agda", "Agda"},
-    {"sparql.rq", "SPARQL"},
-    {"turtle.ttl", "Turtle"},
-    {"svelte.svelte", "Svelte"},
-    {"astro.astro", "Astro"},
-    {"prisma.prisma", "Prisma"},
-    {"mermaid.mmd", "Mermaid"},
-    {"plantuml.puml", "PlantUML"},
-    {"rego.rego", "Rego"},
-    {"cue.cue", "CUE"},
-    {"dhall.dhall", "Dhall"},
-    {"bicep.bicep", "Bicep"},
-    {"kusto.kql", "Kusto"},
-    {"promql.promql", "PromQL"},
-    {"abnf.abnf", "ABNF"},
-    {"ebnf.ebnf", "EBNF"},
-    {"regex.regex", "Regex"},
-    {"lean.lean", "Lean"},
-    {"idris.idr", "Idris"},
-};
-
 fs::path goldenDir() {
   return fs::path(NORLA_HIGHLIGHT_GOLDEN_DIR);
 }
@@ -193,6 +27,56 @@ std::optional<std::string> readFile(const fs::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The lexer whose name or alias is exactly `word`.
+const Lexer* lexerNamed(std::string_view word) {
+  for (const Lexer& lexer : allLexers()) {
+    const auto& aliases = lexer.definition().aliases;
+    if (lexer.name() == word || std::find(aliases.begin(), aliases.end(), word) != aliases.end()) {
+      return &lexer;
+    }
+  }
+  return nullptr;
+}
+
+struct Sample {
+  fs::path file; // its tokens are in file + ".tokens"
+  const Lexer* lexer;
+};
+
+// Every sample of the golden folder: each folder in it is named after its
+// lexer (a name or alias) and holds that lexer's samples, each beside its
+// token file. A folder that names no lexer, a file outside the folders and a
+// token file without its sample are failures.
+std::vector<Sample> goldenSamples() {
+  std::vector<Sample> samples;
+  std::vector<fs::path> folders;
+  for (const fs::directory_entry& entry : fs::directory_iterator(goldenDir())) {
+    if (entry.is_directory()) {
+      folders.push_back(entry.path());
+    } else if (!entry.path().filename().string().starts_with(".")) {
+      ADD_FAILURE() << entry.path() << " is outside the lexers' folders";
+    }
+  }
+  std::sort(folders.begin(), folders.end());
+  for (const fs::path& folder : folders) {
+    const Lexer* lexer = lexerNamed(folder.filename().string());
+    if (lexer == nullptr) ADD_FAILURE() << folder << " names no lexer";
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      if (file.extension() != ".tokens") {
+        if (lexer != nullptr) samples.push_back({file, lexer});
+      } else if (!fs::exists(fs::path(file).replace_extension())) {
+        ADD_FAILURE() << file << " is the token file of no sample";
+      }
+    }
+  }
+  return samples;
 }
 
 std::string normalised(std::string_view text) {
@@ -219,25 +103,24 @@ TEST(Lexers, RegistryIsSound) {
 }
 
 TEST(Lexers, EveryLexerHasASample) {
+  std::vector<Sample> samples = goldenSamples();
   for (const Lexer& lexer : allLexers()) {
-    bool found = std::any_of(std::begin(kSamples), std::end(kSamples),
-                             [&](const Sample& s) { return s.lexer == lexer.name(); });
+    bool found = std::any_of(samples.begin(), samples.end(),
+                             [&](const Sample& s) { return s.lexer == &lexer; });
     EXPECT_TRUE(found) << lexer.name() << " has no golden sample";
   }
 }
 
 TEST(Lexers, GoldenTokens) {
-  for (const Sample& sample : kSamples) {
-    SCOPED_TRACE(std::string(sample.file));
-    const Lexer* lexer = lexerByName(sample.lexer);
-    ASSERT_NE(lexer, nullptr);
-    auto text = readFile(goldenDir() / sample.file);
-    ASSERT_TRUE(text) << "missing sample";
-    auto list = lexer->tokenise(*text);
+  for (const Sample& sample : goldenSamples()) {
+    SCOPED_TRACE(sample.file.string());
+    auto text = readFile(sample.file);
+    ASSERT_TRUE(text) << "unreadable sample";
+    auto list = sample.lexer->tokenise(*text);
     ASSERT_TRUE(list);
     expectWellFormed(*list, *text);
     std::string described = test::describeTokens(list->tokens);
-    fs::path goldenPath = goldenDir() / (std::string(sample.file) + ".tokens");
+    fs::path goldenPath = sample.file.string() + ".tokens";
     if (test::updateGolden()) {
       // A golden file that does not add up to its sample would freeze a bug.
       if (test::joinTokens(list->tokens) != normalised(*text)) {
@@ -291,8 +174,8 @@ TEST(Lexers, RandomInputComesBackWhole) {
   std::mt19937 random(20240607);
   const std::string_view alphabet = "{}[]()<>\"'`$#@/*\\\n\n\t  =:;,.-+!?&|%^~0123456789abcxyzEX_";
   std::vector<std::string> samples;
-  for (const Sample& sample : kSamples) {
-    if (auto text = readFile(goldenDir() / sample.file)) samples.push_back(std::move(*text));
+  for (const Sample& sample : goldenSamples()) {
+    if (auto text = readFile(sample.file)) samples.push_back(std::move(*text));
   }
   for (const Lexer& lexer : allLexers()) {
     SCOPED_TRACE(std::string(lexer.name()));
@@ -412,7 +295,7 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"Racket", "#|", "(define x \"s\") ; c #|\n", TokenType::CommentMultiline},
       {"Elixir", "@doc \"\"\"\n", "def f, do: 'a' # b\n", TokenType::LiteralStringHeredoc},
       {"Nix", "''", "x = \"a\"; # b\n", TokenType::LiteralStringSingle},
-      // Group C: JVM, mobile, systems, hardware and scientific languages.
+      // JVM, mobile, systems, hardware and scientific languages.
       {"Kotlin", "val s = \"\"\"", "fun f() { 'a' } // c\n", TokenType::LiteralString},
       {"Swift", "let s = \"\"\"\n", "func f() { 'a' } /* c\n", TokenType::LiteralString},
       {"D", "/+", "void f() { \"s\" } // c\n", TokenType::CommentMultiline},
@@ -421,7 +304,7 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"Pascal", "(*$", "begin x := 'a'; end;\n", TokenType::CommentPreproc},
       {"MATLAB", "%{\n", "x = 'a'; % c\n", TokenType::CommentMultiline},
       {"WebAssembly", "(;", "(func $f (i32.const 1)) ;; c\n", TokenType::CommentMultiline},
-      // Group D: style sheets, templates, build and configuration languages, documents.
+      // Style sheets, templates, build and configuration languages, documents.
       {"SCSS", "a { b: c } /*", "$x: #{y}; // z\n", TokenType::Comment},
       {"CMake", "#[[", "set(x \"y\") # z ]\n", TokenType::CommentMultiline},
       {"GraphQL", "\"\"\"", "type A { f: Int } # c\n", TokenType::LiteralStringDoc},
@@ -432,12 +315,12 @@ TEST(Lexers, MultiMegabyteConstructsStayOneClass) {
       {"Gherkin", "Feature: x\n  Scenario: y\n    Given z\n      \"\"\"\n", "Then a | b | \"c\"\n",
        TokenType::LiteralString},
       {"reStructuredText", "A::\n\n", "   *a* ``b`` :c:`d`\n", TokenType::LiteralString},
-      // Group A: doc blocks and attribute sections.
+      // Doc blocks and attribute sections.
       {"PHP", "<?php /**", "$a = \"b\"; # c @param int $x\n", TokenType::LiteralStringDoc},
       {"Rust", "/**", "fn f() { \"s\" } /* x */ // y\n", TokenType::LiteralStringDoc},
       {"Rust", "#[doc(", "a, b = 1, c(d)\n", TokenType::CommentPreproc},
       {"C#", "[Obsolete(\n", "\"a]\" + B.C(x) / 2, 'd'\n", TokenType::NameAttribute},
-      // Group tail: the long tail of fence words.
+      // The long tail of fence words.
       {"Smalltalk", "x := 1. \"", "y := 'a'. #(1 2) ^ self\n", TokenType::Comment},
       {"Raku", "=begin pod\n", "my $x = \"a\"; # b =end\n", TokenType::CommentMultiline},
       {"Raku", "my $t = q:to/END/;\n", "say \"a\"; # b\n", TokenType::LiteralStringHeredoc},
@@ -490,101 +373,6 @@ double cpuSeconds(const Lexer& lexer, const std::string& text, int runs) {
   return best;
 }
 
-// Runs of openers that never close (strings, comments, brackets, expansions,
-// tags, heredocs) and of characters no rule takes: a rule that rescans the
-// rest of the text at each position would make these quadratic. A row that
-// names a lexer is that language's own construct and runs on it alone. Rows
-// with large sizes make a scan to the end of the text run out of the
-// pattern's match budget, which must not be paid again at every opener.
-struct Pathological {
-  std::string_view fragment;    // repeated; a '%' in it becomes the copy's number
-  std::string_view lexer = {};  // empty: every lexer
-  std::string_view prefix = {}; // once, before the repeats
-  std::size_t small = 4000;     // bytes; the large input is eight times this
-};
-
-const Pathological kPathological[] = {
-    {"\""},
-    {"'"},
-    {"`"},
-    {"/*"},
-    {"<!--"},
-    {"<<"},
-    {"("},
-    {"["},
-    {"{"},
-    {"$("},
-    {"${"},
-    {"\\"},
-    {"<"},
-    {"r#\""},
-    {"\"\"\""},
-    {"a:"},
-    {"x"},
-    {"*"},
-    {"**a "},
-    {"[a]("},
-    {"<?php "},
-    {"?>"},
-    {"$"},
-    {"'\\"},
-    {"<<<A\n"},
-    {"a b("},
-    {"a<b "},
-    {"/["},
-    {"\"\\"},
-    {" "},
-    {"<![CDATA[", "XML", {}, 128 * 1024},
-    {"/* a", "C", {}, 128 * 1024},
-    {"7", "C", {}, 128 * 1024},
-    // One long line of blanks after a word: patterns looked past the blanks
-    // for a colon, '(' or "as" at each of them, or split them every way.
-    {" ", "YAML", "a"},
-    {"\t", "YAML", "- a"},
-    {" ", "INI", "a"},
-    {" ", "C#", "int a"},
-    {" ", "Go", "func"},
-    {" ", "PHP", "<?php use a"},
-    // Dollar quotes whose tags never repeat, so none is closed.
-    {"$t%$ ", "SQL"},
-    // Nested comments never closed, sigils and strings never closed.
-    {"{-", "Haskell"},
-    {"{-", "Elm"},
-    {"(*", "OCaml"},
-    {"(*", "F#"},
-    {"#|", "Racket"},
-    {"#|", "Common Lisp"},
-    {"~s(", "Elixir"},
-    {"~r/", "Elixir"},
-    {"#{\"", "Elixir"},
-    {"''${", "Nix"},
-    {"a.", "Nix"},
-    {"'a'", "Prolog"},
-    // Group A: doc blocks, attribute sections, interpolated property names.
-    {"/**", "PHP", "<?php "},
-    {"/**", "Rust"},
-    {"/*!", "Rust"},
-    {"#![", "Rust"},
-    {"\n[a(\"", "C#"},
-    {"\n[return: a[", "C#"},
-    {"--#{$a}", "SCSS", "a{"},
-    {"b-@{c}", "Less", "a{"},
-    {"@include a(", "SCSS", "a{"},
-};
-
-std::string build(const Pathological& row, std::size_t size) {
-  std::string text(row.prefix);
-  for (std::size_t copy = 0; text.size() < size; ++copy) {
-    for (char c : row.fragment) {
-      if (c == '%')
-        text += std::to_string(copy);
-      else
-        text += c;
-    }
-  }
-  return text;
-}
-
 // The sanitizers' allocator keeps freed memory in quarantine, so every run faults in fresh memory
 // and CPU-time ratios say nothing about the lexers. On Windows std::clock is a wall clock, which
 // whatever else a busy machine runs moves, and the process times tick in 10 ms steps; with either,
@@ -596,13 +384,21 @@ constexpr bool kTimesAreMeaningful = false;
 constexpr bool kTimesAreMeaningful = true;
 #endif
 
+TEST(Lexers, HostileInputsNameRegisteredLexers) {
+  for (const test::HostileInput& row : test::kHostileInputs) {
+    if (!row.lexer.empty()) {
+      EXPECT_NE(lexerByName(row.lexer), nullptr) << row.lexer;
+    }
+  }
+}
+
 TEST(Lexers, PathologicalInputsStayLinear) {
   if (!kTimesAreMeaningful) GTEST_SKIP() << "no clock here measures these runs";
-  for (const Pathological& row : kPathological) {
+  for (const test::HostileInput& row : test::kHostileInputs) {
     for (const Lexer& lexer : allLexers()) {
       if (!row.lexer.empty() && row.lexer != lexer.name()) continue;
-      std::string small = build(row, row.small);
-      std::string large = build(row, 8 * row.small);
+      std::string small = test::hostileText(row, row.small);
+      std::string large = test::hostileText(row, 8 * row.small);
       std::clock_t start = std::clock();
       auto list = lexer.tokenise(large);
       double largeTime = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;

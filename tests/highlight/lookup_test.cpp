@@ -2,6 +2,7 @@
 // patterns with priorities, and the real registry's names and aliases.
 #include "highlight/registry.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace norla::highlight {
@@ -50,7 +51,7 @@ TEST(Lookup, StepsInOrder) {
       {"C:\\dir\\x.ext1", "Early"}, //    directory parts ignored, either slash
       {"EXT1", ""},                 //    patterns count letter case
       {"dup", "HighDup"},           //    highest priority wins, whatever the order
-      {"tie", "LowDup"},            //    the earlier lexer on a tie
+      {"tie", "LowDup"},            //    a tie: the name that sorts first, whatever the order
       {"both", "ByExtension"},      //    the whole name replaces the extension's find...
       {"more", "WholeHigher"},      //    ... only with a higher priority
       {"nothing", ""},
@@ -66,6 +67,35 @@ TEST(Lookup, StepsInOrder) {
       EXPECT_EQ(lexer->name(), c.found);
     }
   }
+}
+
+// The same words find the same lexers in the table turned around.
+TEST(Lookup, TheTableOrderDecidesNothing) {
+  std::vector<Lexer> table = madeUpTable();
+  std::vector<Lexer> reversed = madeUpTable();
+  std::reverse(reversed.begin(), reversed.end());
+  for (std::string_view word : {"gamma", "dual", "delta", "DELTA", "EPS", "ext1", "Buildfile",
+                                "dup", "tie", "both", "more"}) {
+    SCOPED_TRACE(std::string(word));
+    const Lexer* found = lookupLexerIn(table, word);
+    const Lexer* foundReversed = lookupLexerIn(reversed, word);
+    ASSERT_NE(found, nullptr);
+    ASSERT_NE(foundReversed, nullptr);
+    EXPECT_EQ(found->name(), foundReversed->name());
+  }
+}
+
+// A file name two lexers match at the same priority is a fault of the table;
+// a higher priority settles it.
+TEST(Lookup, TheCheckRefusesTiesBetweenFileNamePatterns) {
+  std::vector<std::string> ties;
+  for (const std::string& problem : checkLexers(madeUpTable())) {
+    if (problem.starts_with("file name ")) ties.push_back(problem);
+  }
+  ASSERT_EQ(ties.size(), 1u);
+  EXPECT_NE(ties[0].find("'.tie'"), std::string::npos) << ties[0];
+  EXPECT_NE(ties[0].find("LowDup"), std::string::npos) << ties[0];
+  EXPECT_NE(ties[0].find("SecondTie"), std::string::npos) << ties[0];
 }
 
 TEST(Lookup, RegisteredNamesAliasesAndPatterns) {
@@ -184,7 +214,7 @@ TEST(Lookup, RegisteredNamesAliasesAndPatterns) {
       {"prolog", "Prolog"},
       {"family.pro", "Prolog"},
       {"family.prolog", "Prolog"},
-      // Group lexA: shells, scripting and text-processing languages.
+      // Shells, scripting and text-processing languages.
       {"ps1", "PowerShell"},
       {"pwsh", "PowerShell"},
       {"profile.psm1", "PowerShell"},

@@ -1,118 +1,19 @@
-// The token type tree and the class of every type, with its fallbacks.
+// The token type tree, type names, and how a type without a class of its own finds one.
 #include "highlight/token_types.h"
 
 #include <gtest/gtest.h>
-#include <set>
 
 namespace norla::highlight {
 namespace {
 
 using enum TokenType;
 
-TEST(TokenTypes, EveryTypeHasItsClass) {
-  struct Case {
-    TokenType type;
-    std::string_view cls;
-  };
-  // The full class table, fallbacks included.
-  const Case cases[] = {
-      {Keyword, "k"},
-      {KeywordConstant, "kc"},
-      {KeywordDeclaration, "kd"},
-      {KeywordNamespace, "kn"},
-      {KeywordPseudo, "kp"},
-      {KeywordReserved, "kr"},
-      {KeywordType, "kt"},
-      {Name, "n"},
-      {NameAttribute, "na"},
-      {NameBuiltin, "nb"},
-      {NameBuiltinPseudo, "bp"},
-      {NameClass, "nc"},
-      {NameConstant, "no"},
-      {NameDecorator, "nd"},
-      {NameEntity, "ni"},
-      {NameException, "ne"},
-      {NameFunction, "nf"},
-      {NameFunctionMagic, "fm"},
-      {NameLabel, "nl"},
-      {NameNamespace, "nn"},
-      {NameOther, "nx"},
-      {NameProperty, "py"},
-      {NameTag, "nt"},
-      {NameVariable, "nv"},
-      {NameVariableClass, "vc"},
-      {NameVariableGlobal, "vg"},
-      {NameVariableInstance, "vi"},
-      {NameVariableMagic, "vm"},
-      {NameKeyword, "n"},
-      {NameOperator, "n"},
-      {NamePseudo, "n"},
-      {NameVariableAnonymous, "n"},
-      {Literal, "l"},
-      {LiteralDate, "ld"},
-      {LiteralOther, "l"},
-      {LiteralString, "s"},
-      {LiteralStringAffix, "sa"},
-      {LiteralStringBacktick, "sb"},
-      {LiteralStringChar, "sc"},
-      {LiteralStringDelimiter, "dl"},
-      {LiteralStringDoc, "sd"},
-      {LiteralStringDouble, "s2"},
-      {LiteralStringEscape, "se"},
-      {LiteralStringHeredoc, "sh"},
-      {LiteralStringInterpol, "si"},
-      {LiteralStringOther, "sx"},
-      {LiteralStringRegex, "sr"},
-      {LiteralStringSingle, "s1"},
-      {LiteralStringSymbol, "ss"},
-      {LiteralStringAtom, "s"},
-      {LiteralStringBoolean, "s"},
-      {LiteralStringName, "s"},
-      {LiteralNumber, "m"},
-      {LiteralNumberBin, "mb"},
-      {LiteralNumberFloat, "mf"},
-      {LiteralNumberHex, "mh"},
-      {LiteralNumberInteger, "mi"},
-      {LiteralNumberIntegerLong, "il"},
-      {LiteralNumberOct, "mo"},
-      {Operator, "o"},
-      {OperatorWord, "ow"},
-      {Punctuation, "p"},
-      {Comment, "c"},
-      {CommentHashbang, "ch"},
-      {CommentMultiline, "cm"},
-      {CommentSingle, "c1"},
-      {CommentSpecial, "cs"},
-      {CommentPreproc, "cp"},
-      {CommentPreprocFile, "cpf"},
-      {Generic, "g"},
-      {GenericDeleted, "gd"},
-      {GenericEmph, "ge"},
-      {GenericError, "gr"},
-      {GenericHeading, "gh"},
-      {GenericInserted, "gi"},
-      {GenericOutput, "go"},
-      {GenericPrompt, "gp"},
-      {GenericStrong, "gs"},
-      {GenericSubheading, "gu"},
-      {GenericTraceback, "gt"},
-      {GenericUnderline, "gl"},
-      {Text, ""},
-      {TextWhitespace, "w"},
-      {TextSymbol, ""},
-      {TextPunctuation, ""},
-      {Error, "err"},
-      {Other, "x"},
-      {None, ""},
-  };
-  ASSERT_EQ(std::size(cases), kTokenTypeCount);
-  std::set<TokenType> seen;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(tokenTypeName(c.type)));
-    EXPECT_EQ(tokenClass(c.type), c.cls);
-    seen.insert(c.type);
-  }
-  EXPECT_EQ(seen.size(), kTokenTypeCount);
+// Whether each class has a rule is the stylesheet's test (PageStyle); here, the fallback.
+TEST(TokenTypes, ClassFallsBackToTheGroupThenTheCategory) {
+  EXPECT_EQ(tokenClass(LiteralStringAtom), tokenClass(LiteralString));   // its group's
+  EXPECT_EQ(tokenClass(NameKeyword), tokenClass(Name));                  // its category's
+  EXPECT_EQ(tokenClass(TextSymbol), "");                                 // text has none
+  EXPECT_NE(tokenClass(LiteralStringDouble), tokenClass(LiteralString)); // its own first
 }
 
 TEST(TokenTypes, TreeAndNames) {

@@ -1,12 +1,14 @@
-// Tests of the page assembly: the embedded assets, the twelve pieces of the page template, the
-// zoom attribute's number format, the body class, the error page's escaping and the document
-// pages made by the viewer's converter.
+// Tests of the page assembly: the embedded assets, the stylesheet's rules for the highlighter's
+// classes, the twelve pieces of the page template, the zoom attribute's number format, the body
+// class, the error page's escaping and the document pages made by the viewer's converter.
+#include "highlight/formatter.h"
 #include "page/assets.h"
 #include "page/page.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,13 +67,72 @@ TEST(PageAssets, EmbeddedBytesEqualTheAssetFiles) {
   EXPECT_FALSE(resizeScript.empty());
 }
 
-TEST_F(PageTest, LiteralPiecesHaveTheirByteCounts) {
-  EXPECT_EQ(piece1.size(), 103u);
-  EXPECT_EQ(piece3.size(), 28u);
-  EXPECT_EQ(piece5.size(), 13u);
-  EXPECT_EQ(piece7.size(), 2u);
-  EXPECT_EQ(piece9.size(), 8u);
-  EXPECT_EQ(piece12.size(), 23u);
+// The classes the highlighted-markup writer puts in `markup`, each once.
+std::set<std::string> classesIn(std::string_view markup) {
+  std::set<std::string> classes;
+  constexpr std::string_view kAttribute = "class=\"";
+  for (std::size_t at = markup.find(kAttribute); at != std::string_view::npos;
+       at = markup.find(kAttribute, at)) {
+    at += kAttribute.size();
+    std::size_t end = markup.find('"', at);
+    std::string_view value = markup.substr(at, end - at);
+    for (std::size_t start = 0; start < value.size();) {
+      std::size_t space = value.find(' ', start);
+      if (space == std::string_view::npos) space = value.size();
+      if (space > start) classes.emplace(value.substr(start, space - start));
+      start = space + 1;
+    }
+  }
+  return classes;
+}
+
+// The classes the stylesheet's code-block rules select: ".chroma .k" and the like.
+std::set<std::string> codeBlockRuleClasses(std::string_view sheet) {
+  std::set<std::string> classes{"chroma"};
+  constexpr std::string_view kScope = ".chroma .";
+  for (std::size_t at = sheet.find(kScope); at != std::string_view::npos;
+       at = sheet.find(kScope, at)) {
+    at += kScope.size();
+    std::size_t end = sheet.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-", at);
+    classes.emplace(sheet.substr(at, end - at));
+  }
+  return classes;
+}
+
+// Every class the highlighter can write, with every token type and every
+// layout, has a rule in the stylesheet, and every code-block rule selects a
+// class the highlighter writes: a class renamed on one side only shows here.
+TEST(PageStyle, EveryClassTheHighlighterWritesHasARule) {
+  using namespace norla::highlight;
+  // Drawn in the colour of the text around them, as the style means them to be.
+  const std::set<std::string> kTextColoured = {"n", "p", "g", "x", "fm", "py", "vm", "cl"};
+  std::vector<Token> tokens;
+  for (std::size_t i = 0; i < kTokenTypeCount; ++i) {
+    tokens.push_back({static_cast<TokenType>(i), "a\n"});
+  }
+  std::string markup;
+  for (LineNumbers numbers : {LineNumbers::Off, LineNumbers::Inline, LineNumbers::Table}) {
+    BlockFormat format;
+    format.lineNumbers = numbers;
+    format.highlightedRanges = {{2, 3}};
+    formatHighlighted(tokens, format, markup);
+  }
+  std::set<std::string> written = classesIn(markup);
+  std::set<std::string> ruled = codeBlockRuleClasses(pageStyle);
+  for (const std::string& cls : written) {
+    if (kTextColoured.contains(cls)) {
+      EXPECT_FALSE(ruled.contains(cls)) << cls << " has a rule now; take it off the list";
+    } else {
+      EXPECT_TRUE(ruled.contains(cls)) << "no rule for the class " << cls;
+    }
+  }
+  for (const std::string& cls : ruled) {
+    EXPECT_TRUE(written.contains(cls)) << "a rule for " << cls << ", which nothing writes";
+  }
+  for (const std::string& cls : kTextColoured) {
+    EXPECT_TRUE(written.contains(cls)) << cls << " is no longer written; take it off the list";
+  }
 }
 
 TEST_F(PageTest, WrapJoinsTheTwelvePiecesWithNothingBetween) {

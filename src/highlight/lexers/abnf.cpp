@@ -36,7 +36,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition abnf() {
+NORLA_LEXER_ENTRY LexerDefinition abnf() {
   return {"ABNF", {"abnf"}, {"*.abnf"}, &states};
 }
 

@@ -69,7 +69,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition ada() {
+NORLA_LEXER_ENTRY LexerDefinition ada() {
   return {"Ada", {"ada", "ada95", "ada2005", "ada2012"}, {"*.adb", "*.ads", "*.ada"}, &states};
 }
 

@@ -55,7 +55,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition agda() {
+NORLA_LEXER_ENTRY LexerDefinition agda() {
   return {"Agda", {"agda"}, {"*.agda"}, &states};
 }
 

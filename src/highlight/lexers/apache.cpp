@@ -15,7 +15,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            rx(R"((</?[A-Za-z][\w:.-]*)([^>\n]*)(>))",
               byGroups({NameTag, usingState("section"), NameTag})),
            rx(R"([A-Za-z][\w-]*)", NameBuiltin, Push{"arguments"}),
@@ -32,7 +32,7 @@ std::vector<State> states() {
            blanks(),
            rx(R"(\\\n)", Text),
            rx(R"((?=\n)|\z)", Text, Pop{}),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            rx(R"("(?:[^"\\\n]++|\\.)*+"?)", LiteralStringDouble),
            rx(R"(\d+(?:\.\d+)*(?=[\s]|\z))", LiteralNumber),
            wordTable(
@@ -52,7 +52,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition apache() {
+NORLA_LEXER_ENTRY LexerDefinition apache() {
   return {"ApacheConf",
           {"apache", "apacheconf", "aconf"},
           {".htaccess", "apache.conf", "apache2.conf", "httpd.conf"},

@@ -37,7 +37,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition apl() {
+NORLA_LEXER_ENTRY LexerDefinition apl() {
   return {"APL",
           {"apl", "dyalog"},
           {"*.apl", "*.aplf", "*.aplo", "*.apln", "*.aplc", "*.apli", "*.dyalog"},

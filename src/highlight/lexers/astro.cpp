@@ -2,6 +2,7 @@
 // TypeScript; the template after it is HTML, lexed as one HTML text, with
 // {expressions} (JavaScript with JSX) and client:/set: directives of its own.
 #include "highlight/lexers/common.h"
+#include "highlight/lexers/component_family.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -20,27 +21,22 @@ std::vector<State> states() {
        }},
       {"template",
        {
-           rx(R"((\{)((?:[^{}]++|\{(?:[^{}]++|\{[^{}]*+\})*+\})*+)(\}))",
-              byGroups({Punctuation, usingLexer("JavaScript"), Punctuation})),
+           braceExpression(),
            rx(R"((?<=\s)((?:client|server|set|is|define|transition):[\w:-]+))", NameAttribute),
            // `=` before an {expression} value: the host lexer never sees the value.
            rx(R"(=(?=\{))", Operator),
-           rx(R"(<(?=(?i:script|style)[\s>]))", usingHostLexer("HTML"), Push{"raw"}),
+           openRawBlock(),
            rx(R"((?:[^{<\s=]++|=(?!\{)|\s(?!(?:client|server|set|is|define|transition):)|<(?!(?i:script|style)[\s>]))++)",
               usingHostLexer("HTML")),
-           rx(R"([\s\S])", usingHostLexer("HTML")),
+           anyToHost(),
        }},
-      {"raw",
-       {
-           rx(R"(<\/(?i:script|style)\s*>)", usingHostLexer("HTML"), Pop{}),
-           rx(R"((?:[^<]++|<(?!\/(?i:script|style)\s*>))++)", usingHostLexer("HTML")),
-       }},
+      rawBlockState(),
   };
 }
 
 } // namespace
 
-LexerDefinition astro() {
+NORLA_LEXER_ENTRY LexerDefinition astro() {
   return {"Astro", {"astro"}, {"*.astro"}, &states};
 }
 

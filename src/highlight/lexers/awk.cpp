@@ -54,7 +54,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition awk() {
+NORLA_LEXER_ENTRY LexerDefinition awk() {
   return {"Awk", {"awk", "gawk", "mawk", "nawk"}, {"*.awk"}, &states};
 }
 

@@ -21,7 +21,7 @@ std::vector<State> states() {
        {
            span(ByteSet::of(" \t\r\n"), ByteSet::of(" \t\r\n"), Text),
            rx(R"(\A#![^\n]*)", CommentHashbang),
-           rx(R"(#[^\n]*)", CommentSingle),
+           lineComment("#"),
            // Here-documents: the marker line is lexed as commands, the body
            // expands parameters unless the delimiter word is quoted.
            rx(R"((<<-?)([ \t]*)(['"])([A-Za-z_][\w.-]*)(\3)([^\n]*\n))",
@@ -158,7 +158,7 @@ std::vector<State> states() {
 } // namespace
 
 // sh-vue: a shell block into which a documentation site interpolates {{ }} values.
-LexerDefinition bash() {
+NORLA_LEXER_ENTRY LexerDefinition bash() {
   return {"Bash",
           {"bash", "sh", "shell", "zsh", "ksh", "dash", "sh-vue"},
           {"*.sh", "*.bash", "*.zsh", "*.ksh", ".bashrc", "bashrc", ".bash_*", "bash_*", ".zshrc",

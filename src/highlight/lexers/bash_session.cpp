@@ -34,7 +34,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition bashSession() {
+NORLA_LEXER_ENTRY LexerDefinition bashSession() {
   return {"Bash Session",
           {"console", "shell-session", "shellsession", "bash-session", "sh-session", "terminal"},
           {"*.sh-session", "*.shell-session"},

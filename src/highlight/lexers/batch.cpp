@@ -18,7 +18,7 @@ std::vector<State> states() {
        {
            whitespace(),
            rx(R"((?i:rem)(?=[ \t\n]|\z)[^\n]*)", CommentSingle),
-           rx(R"(::[^\n]*)", CommentSingle),
+           lineComment("::"),
            rx(R"(^([ \t]*)(:)([^\s:]+))", byGroups({Text, Punctuation, NameLabel})),
            rx(R"(((?i:goto))([ \t]+)(:?)([^\s&|<>()]+))",
               byGroups({Keyword, Text, Punctuation, NameLabel})),
@@ -78,7 +78,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition batch() {
+NORLA_LEXER_ENTRY LexerDefinition batch() {
   return {
       "Batchfile", {"bat", "batch", "cmd", "dosbatch", "winbatch"}, {"*.bat", "*.cmd"}, &states};
 }

@@ -38,7 +38,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition bc() {
+NORLA_LEXER_ENTRY LexerDefinition bc() {
   return {"BC", {"bc"}, {"*.bc"}, &states};
 }
 

@@ -75,7 +75,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition bibtex() {
+NORLA_LEXER_ENTRY LexerDefinition bibtex() {
   return {"BibTeX", {"bibtex", "bib"}, {"*.bib"}, &states};
 }
 

@@ -102,7 +102,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition bicep() {
+NORLA_LEXER_ENTRY LexerDefinition bicep() {
   return {"Bicep", {"bicep"}, {"*.bicep", "*.bicepparam"}, &states};
 }
 

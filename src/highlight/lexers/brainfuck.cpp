@@ -26,7 +26,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition brainfuck() {
+NORLA_LEXER_ENTRY LexerDefinition brainfuck() {
   return {"Brainfuck", {"brainfuck", "bf"}, {"*.bf", "*.b"}, &states};
 }
 

@@ -85,7 +85,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition c() {
+NORLA_LEXER_ENTRY LexerDefinition c() {
   return {"C", {"c", "h"}, {"*.c", "*.h", "*.idc", "*.x[bp]m"}, &states};
 }
 

@@ -31,7 +31,7 @@ std::vector<State> cFamilyStates(const CFamilyDialect& dialect) {
   std::vector<Rule> shared = {
       span(kBlanks, kBlanks, Text),
       rx(R"(\\\n)", Text),
-      rx(R"(//[^\n]*)", CommentSingle),
+      lineComment("//"),
       cBlockComment(),
       // Character constants are short; the bound keeps a line of escaped
       // quotes from being rescanned at each quote.
@@ -67,7 +67,7 @@ std::vector<State> cFamilyStates(const CFamilyDialect& dialect) {
        {
            rx(R"([^/\\\n]+)", CommentPreproc),
            rx(R"(\\\n)", CommentPreproc),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            cBlockComment(),
            lit({"/", "\\"}, CommentPreproc),
            otherwise(Pop{}),

@@ -57,7 +57,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition chapel() {
+NORLA_LEXER_ENTRY LexerDefinition chapel() {
   return {"Chapel", {"chapel", "chpl"}, {"*.chpl"}, &states};
 }
 

@@ -247,7 +247,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition clojure() {
+NORLA_LEXER_ENTRY LexerDefinition clojure() {
   return {"Clojure",
           {"clojure", "clj", "cljs", "clojurescript", "edn"},
           {"*.clj", "*.cljs", "*.cljc", "*.edn"},

@@ -26,7 +26,7 @@ std::vector<State> states() {
       {"comments",
        {
            rx(R"(#\[(=*)\[(?:[^\]]++|\](?!\1\]))*+(?:\]\1\])?)", CommentMultiline),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
        }},
       {"arguments",
        {
@@ -73,7 +73,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition cmake() {
+NORLA_LEXER_ENTRY LexerDefinition cmake() {
   return {"CMake", {"cmake"}, {"*.cmake", "CMakeLists.txt", "*.cmake.in"}, &states};
 }
 

@@ -215,7 +215,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition cobol() {
+NORLA_LEXER_ENTRY LexerDefinition cobol() {
   return {"COBOL",
           {"cobol", "cob", "cbl"},
           {"*.cob", "*.COB", "*.cbl", "*.CBL", "*.cpy", "*.CPY"},

@@ -109,7 +109,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition coffeescript() {
+NORLA_LEXER_ENTRY LexerDefinition coffeescript() {
   return {"CoffeeScript",
           {"coffeescript", "coffee", "coffee-script"},
           {"*.coffee", "Cakefile"},

@@ -56,7 +56,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition coldfusion() {
+NORLA_LEXER_ENTRY LexerDefinition coldfusion() {
   return {
       "ColdFusion", {"cfm", "cfml", "cfc", "coldfusion"}, {"*.cfm", "*.cfml", "*.cfc"}, &states};
 }

@@ -72,25 +72,35 @@ std::vector<Rule> numbers(const NumberSyntax& syntax) {
   std::string suffix(syntax.prefixedSuffix);
   std::string dec = digitRun("0-9", syntax.separator);
   std::string exponent = "[eE][+-]?" + dec;
+  // The digits after a 0x, 0b or 0o prefix.
+  auto prefixed = [&](std::string_view digits) {
+    if (!syntax.separatorAfterPrefix || syntax.separator.empty()) {
+      return digitRun(digits, syntax.separator);
+    }
+    return "(?:" + quoteForPattern(syntax.separator) + "?[" + std::string(digits) + "])++";
+  };
   std::vector<Rule> rules;
-  rules.push_back(
-      rx(keep("0[xX]" + digitRun("0-9a-fA-F", syntax.separator) + suffix), LiteralNumberHex, next));
-  rules.push_back(
-      rx(keep("0[bB]" + digitRun("01", syntax.separator) + suffix), LiteralNumberBin, next));
+  rules.push_back(rx(keep("0[xX]" + prefixed("0-9a-fA-F") + suffix), LiteralNumberHex, next));
+  rules.push_back(rx(keep("0[bB]" + prefixed("01") + suffix), LiteralNumberBin, next));
   std::string octal = digitRun("0-7", syntax.separator);
   // Legacy octal (017) only when no '.', 'e' or digit follows: 019 and 017.5 are decimal.
   std::string legacy = "0" + octal + "(?![\\d.eE])";
+  std::string prefixedOctal = "0[oO]" + prefixed("0-7") + suffix;
   if (syntax.octalPrefix && syntax.legacyOctal) {
-    rules.push_back(rx(keep("0[oO]" + octal + suffix + "|" + legacy), LiteralNumberOct, next));
+    rules.push_back(rx(keep(prefixedOctal + "|" + legacy), LiteralNumberOct, next));
   } else if (syntax.octalPrefix) {
-    rules.push_back(rx(keep("0[oO]" + octal + suffix), LiteralNumberOct, next));
+    rules.push_back(rx(keep(prefixedOctal), LiteralNumberOct, next));
   } else if (syntax.legacyOctal) {
     rules.push_back(rx(keep(legacy), LiteralNumberOct, next));
   }
   // 1.5, .5, 1.5e3, 1e3, 1.e3 and 1. (but not the 1 of a range 1..2).
-  rules.push_back(rx(keep("(?:" + dec + ")?\\." + dec + "(?:" + exponent + ")?|" + dec +
-                          "(?:\\.(?:" + dec + ")?)?" + exponent + "|" + dec + "\\.(?!\\.)"),
-                     LiteralNumberFloat, next));
+  std::string floats = "(?:" + dec + ")?\\." + dec + "(?:" + exponent + ")?|" + dec +
+                       "(?:\\.(?:" + dec + ")?)?" + exponent + "|" + dec + "\\.(?!\\.)";
+  if (!syntax.floatSuffix.empty()) {
+    std::string floatSuffix(syntax.floatSuffix);
+    floats = "(?:" + floats + ")(?:" + floatSuffix + ")?|" + dec + "(?:" + floatSuffix + ")";
+  }
+  rules.push_back(rx(keep(floats), LiteralNumberFloat, next));
   if (!syntax.longSuffix.empty()) {
     rules.push_back(rx(keep(dec + "(?:" + std::string(syntax.longSuffix) + ")"),
                        LiteralNumberIntegerLong, next));

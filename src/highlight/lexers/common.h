@@ -96,6 +96,11 @@ struct NumberSyntax {
   std::string_view longSuffix = {};
   // Taken after each number (e.g. into a state where '/' divides).
   std::vector<std::string_view> push = {};
+  // A separator may also follow the prefix (0x_ff).
+  bool separatorAfterPrefix = false;
+  // A suffix that a float may take and that makes an integer a float too
+  // (an imaginary "[jJ]").
+  std::string_view floatSuffix = {};
 };
 // Hex, binary, octal, float, long and plain integer rules, in that order.
 std::vector<Rule> numbers(const NumberSyntax& syntax);

@@ -185,18 +185,6 @@ std::vector<State> states() {
         "atom",
         "1+",
         "1-",
-        "+",
-        "-",
-        "*",
-        "/",
-        "=",
-        "<",
-        ">",
-        "<=",
-        ">=",
-        "max",
-        "min",
-        "abs",
         "mod",
         "floor",
         "ceiling",
@@ -266,6 +254,7 @@ std::vector<State> states() {
        {"inline", "notinline", "optimize", "special", "ftype", "ignore", "ignorable",
         "dynamic-extent", "function", "&optional", "&rest", "&key", "&aux", "&body", "&whole",
         "&environment", "&allow-other-keys"}},
+      lispArithmetic(NameBuiltin),
   };
   d.headOther = NameVariable;
   d.symbol = NameVariable;
@@ -281,7 +270,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition commonLisp() {
+NORLA_LEXER_ENTRY LexerDefinition commonLisp() {
   return {"Common Lisp",
           {"lisp", "common-lisp", "cl"},
           {"*.lisp", "*.lsp", "*.cl", "*.asd", "*.asdf"},

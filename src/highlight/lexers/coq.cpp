@@ -143,7 +143,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition coq() {
+NORLA_LEXER_ENTRY LexerDefinition coq() {
   return {"Coq", {"coq", "rocq", "gallina"}, {}, &states};
 }
 

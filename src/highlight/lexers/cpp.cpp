@@ -62,7 +62,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition cpp() {
+NORLA_LEXER_ENTRY LexerDefinition cpp() {
   return {"C++",
           {"cpp", "c++", "cxx", "cc", "hpp", "hxx", "hh", "h++"},
           {"*.cpp", "*.hpp", "*.c++", "*.h++", "*.cc", "*.hh", "*.cxx", "*.hxx", "*.C", "*.H",

@@ -179,7 +179,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition crystal() {
+NORLA_LEXER_ENTRY LexerDefinition crystal() {
   return {"Crystal", {"crystal", "cr"}, {"*.cr"}, &states};
 }
 

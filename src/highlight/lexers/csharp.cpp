@@ -28,7 +28,7 @@ std::vector<State> states() {
            rx(R"(^([ \t]*)(\[(?=[ \t]*(?:(?:assembly|module|return|field|method|param|property|type|event|typevar)[ \t]*:[ \t]*)?[A-Za-z_][\w.]*[ \t]*[(\],])))",
               byGroups({Text, NameAttribute}), Push{"attribute"}),
            span(kBlanks, kBlanks, Text),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            cBlockComment(),
            rx(R"((namespace)(\s+)([A-Za-z_][\w.]*))", byGroups({Keyword, Text, NameNamespace})),
            rx(R"((using)([ \t]+)(?:(static)([ \t]+))?([A-Za-z_][\w.]*)(?=\s*;))",
@@ -101,7 +101,7 @@ std::vector<State> states() {
            rx(R"([^\[\]"'/;{}]+)", NameAttribute), rx(R"("(?:[^"\\\n]|\\.)*+"?)", NameAttribute),
            rx(R"('(?:[^'\\\n]|\\.)*+'?)", NameAttribute),
            lit({"["}, NameAttribute, Push{"attribute"}), lit({"]"}, NameAttribute, Pop{}),
-           rx(R"(//[^\n]*)", CommentSingle), cBlockComment(), lit({"/"}, NameAttribute),
+           lineComment("//"), cBlockComment(), lit({"/"}, NameAttribute),
            otherwise(Pop{}), // ';' or a brace: not an attribute after all
        }},
       {"string",
@@ -148,7 +148,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition csharp() {
+NORLA_LEXER_ENTRY LexerDefinition csharp() {
   return {"C#", {"csharp", "c#", "cs"}, {"*.cs", "*.csx"}, &states};
 }
 

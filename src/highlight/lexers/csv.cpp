@@ -28,7 +28,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition csv() {
+NORLA_LEXER_ENTRY LexerDefinition csv() {
   return {"CSV", {"csv", "tsv", "csv-semicolon"}, {"*.csv", "*.tsv"}, &states};
 }
 

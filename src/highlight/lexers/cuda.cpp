@@ -75,7 +75,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition cuda() {
+NORLA_LEXER_ENTRY LexerDefinition cuda() {
   return {"CUDA", {"cuda", "cu"}, {"*.cu", "*.cuh"}, &states};
 }
 

@@ -59,7 +59,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition cue() {
+NORLA_LEXER_ENTRY LexerDefinition cue() {
   return {"CUE", {"cue"}, {"*.cue"}, &states};
 }
 

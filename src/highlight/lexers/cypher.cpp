@@ -97,7 +97,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition cypher() {
+NORLA_LEXER_ENTRY LexerDefinition cypher() {
   return {"Cypher", {"cypher", "opencypher"}, {"*.cyp", "*.cypher"}, &states};
 }
 

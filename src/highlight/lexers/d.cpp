@@ -129,7 +129,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition dLanguage() {
+NORLA_LEXER_ENTRY LexerDefinition dLanguage() {
   return {"D", {"d", "dlang"}, {"*.d", "*.di"}, &states};
 }
 

@@ -41,7 +41,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition dart() {
+NORLA_LEXER_ENTRY LexerDefinition dart() {
   return {"Dart", {"dart"}, {"*.dart"}, &states};
 }
 

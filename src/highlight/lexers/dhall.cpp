@@ -74,7 +74,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition dhall() {
+NORLA_LEXER_ENTRY LexerDefinition dhall() {
   return {"Dhall", {"dhall"}, {"*.dhall"}, &states};
 }
 

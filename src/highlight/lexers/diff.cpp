@@ -45,7 +45,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition diff() {
+NORLA_LEXER_ENTRY LexerDefinition diff() {
   return {"Diff", {"diff", "udiff", "patch"}, {"*.diff", "*.patch", "*.rej", "*.debdiff"}, &states};
 }
 

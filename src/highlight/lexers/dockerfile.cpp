@@ -19,7 +19,7 @@ std::vector<State> states() {
        {
            span(kSpaces, kSpaces, Text),
            rx(R"(\A(#[ \t]*(?i:syntax|escape|check)[ \t]*=[^\n]*\n)+)", CommentPreproc),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            rx(R"(((?i)FROM)([ \t]+)((?:--[\w-]+=\S+[ \t]+)*)(\S+)(?:([ \t]+)((?i)AS)([ \t]+)(\S+))?)",
               byGroups({Keyword, Text, usingState("flags"), LiteralString, Text, Keyword, Text,
                         NameLabel})),
@@ -68,7 +68,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition dockerfile() {
+NORLA_LEXER_ENTRY LexerDefinition dockerfile() {
   return {"Docker",
           {"docker", "dockerfile", "containerfile"},
           {"Dockerfile", "Dockerfile.*", "*.dockerfile", "*.Dockerfile", "Containerfile",

@@ -39,7 +39,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition ebnf() {
+NORLA_LEXER_ENTRY LexerDefinition ebnf() {
   return {"EBNF", {"ebnf", "bnf"}, {"*.ebnf", "*.bnf"}, &states};
 }
 

@@ -167,7 +167,7 @@ std::vector<State> ecmascriptStates(const EcmascriptDialect& dialect) {
       {"root", std::move(root)},
       {"comments",
        {
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            cBlockComment(),
        }},
       // Blanks only: a line break goes back to root, where line-start rules apply.

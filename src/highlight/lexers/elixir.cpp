@@ -17,7 +17,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(#[^\n]*)", CommentSingle),
+           lineComment("#"),
            rx(R"((@)(doc|moduledoc|typedoc)([ \t]+)("""|'''))",
               byGroups({NameAttribute, NameAttribute, Text, LiteralStringHeredoc}),
               Push{"heredoc"}),
@@ -106,7 +106,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition elixir() {
+NORLA_LEXER_ENTRY LexerDefinition elixir() {
   return {"Elixir", {"elixir", "ex", "exs"}, {"*.ex", "*.exs", "*.eex", "*.leex"}, &states};
 }
 

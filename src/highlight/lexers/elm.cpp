@@ -16,7 +16,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(--[^\n]*)", CommentSingle),
+           lineComment("--"),
            lit({"{-"}, CommentMultiline, Push{"comment"}),
            rx(R"((module|import)(\s+)([A-Z][\w.]*))",
               byGroups({KeywordNamespace, Text, NameClass})),
@@ -62,7 +62,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition elm() {
+NORLA_LEXER_ENTRY LexerDefinition elm() {
   return {"Elm", {"elm"}, {"*.elm"}, &states};
 }
 

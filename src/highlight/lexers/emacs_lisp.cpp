@@ -205,18 +205,6 @@ std::vector<State> states() {
         "eval",
         "1+",
         "1-",
-        "+",
-        "-",
-        "*",
-        "/",
-        "=",
-        "<",
-        ">",
-        "<=",
-        ">=",
-        "max",
-        "min",
-        "abs",
         "mod",
         "%",
         "number-sequence",
@@ -270,6 +258,7 @@ std::vector<State> states() {
         "error-message-string"}},
       {NameConstant, {"nil", "t"}},
       {KeywordPseudo, {"&optional", "&rest", "&key", "&aux", "&body"}},
+      lispArithmetic(NameFunction),
   };
   d.headOther = NameVariable;
   d.symbol = NameVariable;
@@ -286,7 +275,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition emacsLisp() {
+NORLA_LEXER_ENTRY LexerDefinition emacsLisp() {
   return {"EmacsLisp",
           {"elisp", "emacs-lisp", "emacs"},
           {"*.el", ".emacs", "_emacs", ".gnus", ".viper", ".emacs.el"},

@@ -21,7 +21,7 @@ std::vector<State> states() {
            rx(R"(^()" ERL_ATOM R"()(?=[ \t]*\())", NameFunction),
            rx(R"(^('(?:[^'\\\n]|\\.)*')(?=[ \t]*\())", NameFunction),
            blanks(),
-           rx(R"(%[^\n]*)", Comment),
+           lineComment("%", Comment),
            lit({"\""}, LiteralString, Push{"string"}),
            rx(R"(\$(?:\\(?:[0-7]{1,3}|x[0-9a-fA-F]{2}|x\{[0-9a-fA-F]+\}|\^[a-zA-Z]|[\s\S])|[\s\S]))",
               LiteralStringChar),
@@ -119,7 +119,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition erlang() {
+NORLA_LEXER_ENTRY LexerDefinition erlang() {
   return {"Erlang", {"erlang", "erl"}, {"*.erl", "*.hrl", "*.es", "*.escript"}, &states};
 }
 

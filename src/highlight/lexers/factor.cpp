@@ -157,7 +157,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition factor() {
+NORLA_LEXER_ENTRY LexerDefinition factor() {
   return {"Factor", {"factor"}, {"*.factor"}, &states};
 }
 

@@ -19,7 +19,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            wordTable({{Keyword, {"and",  "begin", "break", "case", "cd",     "continue", "count",
                                  "echo", "else",  "end",   "exit", "false",  "for",      "function",
                                  "if",   "in",    "not",   "or",   "return", "set",      "switch",
@@ -71,7 +71,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition fish() {
+NORLA_LEXER_ENTRY LexerDefinition fish() {
   return {"Fish", {"fish", "fishshell"}, {"*.fish"}, &states};
 }
 

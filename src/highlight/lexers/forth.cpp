@@ -68,7 +68,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition forth() {
+NORLA_LEXER_ENTRY LexerDefinition forth() {
   return {"Forth", {"forth", "gforth"}, {"*.frt", "*.fth", "*.4th", "*.fs", "*.fb"}, &states, {},
           -1};
 }

@@ -17,7 +17,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(![^\n]*)", Comment),
+           lineComment("!", Comment),
            rx(R"(^#[^\n]*)", CommentPreproc),
            rx(R"('(?:[^'\n]++|'')*+'?)", LiteralStringSingle),
            rx(R"("(?:[^"\n]++|"")*+"?)", LiteralStringDouble),
@@ -204,7 +204,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition fortran() {
+NORLA_LEXER_ENTRY LexerDefinition fortran() {
   return {"Fortran",
           {"fortran", "f90", "f95", "f03", "f08"},
           {"*.f90", "*.f95", "*.f03", "*.f08", "*.F90", "*.F95", "*.F03", "*.F08", "*.f", "*.F",

@@ -19,7 +19,7 @@ std::vector<State> states() {
        {
            whitespace(),
            rx(R"(///[^\n]*)", LiteralStringDoc),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            lit({"(*)"}, Operator),
            lit({"(*"}, Comment, Push{"comment"}),
            rx(R"(\$?@"|@\$")", LiteralString, Push{"verbatim"}),
@@ -111,8 +111,9 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition fsharp() {
-  return {"F#", {"fsharp", "fs", "f#"}, {"*.fs", "*.fsi", "*.fsx"}, &states};
+NORLA_LEXER_ENTRY LexerDefinition fsharp() {
+  // *.fs is F#'s over GLSL's.
+  return {"F#", {"fsharp", "fs", "f#"}, {"*.fs", "*.fsi", "*.fsx"}, &states, {}, 1};
 }
 
 } // namespace norla::highlight::lexers

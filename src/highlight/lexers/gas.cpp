@@ -52,7 +52,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition gas() {
+NORLA_LEXER_ENTRY LexerDefinition gas() {
   return {"GAS", {"gas", "gnu-asm", "att-asm"}, {"*.s", "*.S"}, &states};
 }
 

@@ -140,7 +140,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition gdscript() {
+NORLA_LEXER_ENTRY LexerDefinition gdscript() {
   return {"GDScript", {"gdscript", "gd"}, {"*.gd"}, &states};
 }
 

@@ -52,7 +52,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition gherkin() {
+NORLA_LEXER_ENTRY LexerDefinition gherkin() {
   return {"Gherkin", {"gherkin", "cucumber", "feature"}, {"*.feature"}, &states};
 }
 

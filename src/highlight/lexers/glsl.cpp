@@ -104,7 +104,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition glsl() {
+NORLA_LEXER_ENTRY LexerDefinition glsl() {
   return {"GLSL",
           {"glsl"},
           {"*.glsl", "*.vert", "*.frag", "*.geom", "*.tesc", "*.tese", "*.comp", "*.vs", "*.fs",

@@ -26,7 +26,7 @@ std::vector<State> states() {
            rx(R"(^([ \t]*)(?!default\b)()" NORLA_IDENTIFIER R"()(:)(?=[ \t]*(?://[^\n]*)?$))",
               byGroups({Text, NameLabel, Punctuation})),
            span(kBlanks, kBlanks, Text),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            cBlockComment(),
            rx(R"((package)([ \t]+)()" NORLA_IDENTIFIER R"())",
               byGroups({KeywordNamespace, Text, NameNamespace})),
@@ -86,7 +86,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition go() {
+NORLA_LEXER_ENTRY LexerDefinition go() {
   return {"Go", {"go", "golang"}, {"*.go"}, &states};
 }
 

@@ -68,7 +68,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition graphql() {
+NORLA_LEXER_ENTRY LexerDefinition graphql() {
   return {"GraphQL", {"graphql", "gql"}, {"*.graphql", "*.gql", "*.graphqls"}, &states};
 }
 

@@ -42,7 +42,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition graphviz() {
+NORLA_LEXER_ENTRY LexerDefinition graphviz() {
   return {"Graphviz", {"dot", "graphviz", "gv"}, {"*.gv", "*.dot"}, &states};
 }
 

@@ -49,7 +49,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition groovy() {
+NORLA_LEXER_ENTRY LexerDefinition groovy() {
   return {"Groovy",
           {"groovy", "gradle"},
           {"*.groovy", "*.gradle", "*.gvy", "*.gy", "*.gsh", "Jenkinsfile"},

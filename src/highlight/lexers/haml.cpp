@@ -66,7 +66,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition haml() {
+NORLA_LEXER_ENTRY LexerDefinition haml() {
   return {"Haml", {"haml"}, {"*.haml"}, &states};
 }
 

@@ -82,7 +82,7 @@ std::vector<State> states() {
 
 // PureScript is written as Haskell is (modules, data, classes, where, do,
 // forall); the few words of its own read as names.
-LexerDefinition haskell() {
+NORLA_LEXER_ENTRY LexerDefinition haskell() {
   return {"Haskell",
           {"haskell", "hs", "purescript", "purs"},
           {"*.hs", "*.lhs-boot", "*.hs-boot", "*.purs"},

@@ -46,7 +46,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition haxe() {
+NORLA_LEXER_ENTRY LexerDefinition haxe() {
   return {"Haxe", {"haxe", "hx", "hxsl"}, {"*.hx", "*.hxsl"}, &states};
 }
 

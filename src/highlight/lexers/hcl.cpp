@@ -116,7 +116,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition hcl() {
+NORLA_LEXER_ENTRY LexerDefinition hcl() {
   return {"HCL", {"hcl", "terraform", "tf", "tfvars"}, {"*.hcl", "*.tf", "*.tfvars"}, &states};
 }
 

@@ -95,7 +95,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition hlsl() {
+NORLA_LEXER_ENTRY LexerDefinition hlsl() {
   return {"HLSL", {"hlsl"}, {"*.hlsl", "*.hlsli", "*.fx", "*.fxh"}, &states};
 }
 

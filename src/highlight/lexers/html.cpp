@@ -63,7 +63,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition html() {
+NORLA_LEXER_ENTRY LexerDefinition html() {
   return {"HTML", {"html", "htm", "xhtml"}, {"*.html", "*.htm", "*.xhtml", "*.shtml"}, &states, {},
           1};
 }

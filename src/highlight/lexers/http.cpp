@@ -94,7 +94,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition http() {
+NORLA_LEXER_ENTRY LexerDefinition http() {
   return {"HTTP", {"http"}, {"*.http"}, &states};
 }
 

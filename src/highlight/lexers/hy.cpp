@@ -103,7 +103,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition hy() {
+NORLA_LEXER_ENTRY LexerDefinition hy() {
   return {"Hy", {"hylang", "hy"}, {"*.hy"}, &states};
 }
 

@@ -57,7 +57,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition idris() {
+NORLA_LEXER_ENTRY LexerDefinition idris() {
   return {"Idris", {"idris", "idr", "idris2"}, {"*.idr", "*.lidr"}, &states};
 }
 

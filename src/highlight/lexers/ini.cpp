@@ -42,7 +42,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition ini() {
+NORLA_LEXER_ENTRY LexerDefinition ini() {
   return {"INI",
           {"ini", "cfg", "dosini", "conf", "properties", "editorconfig", "gitconfig"},
           {"*.ini", "*.cfg", "*.inf", ".editorconfig", ".gitconfig", "*.gitconfig", ".gitmodules",

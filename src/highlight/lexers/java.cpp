@@ -19,7 +19,7 @@ std::vector<State> states() {
       {"root",
        {
            span(kSpaces, kSpaces, Text),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            cBlockComment(),
            rx(R"(@(?!interface\b)[A-Za-z_$][\w$.]*)", NameDecorator),
            rx(R"((package)(\s+)([A-Za-z_$][\w$.]*))",
@@ -37,13 +37,7 @@ std::vector<State> states() {
            lit({"\""}, LiteralString, Push{"string"}),
            rx(R"('(?:\\(?:[btnfrs"'\\]|[0-7]{1,3}|u+[0-9a-fA-F]{4})|[^\\'\n])')",
               LiteralStringChar),
-           rx(R"(0[xX][0-9a-fA-F](?:[0-9a-fA-F_]*[0-9a-fA-F])?[lL]?)", LiteralNumberHex),
-           rx(R"(0[bB][01](?:[01_]*[01])?[lL]?)", LiteralNumberBin),
-           rx(R"((?:\d(?:[\d_]*\d)?\.(?:\d(?:[\d_]*\d)?)?|\.\d(?:[\d_]*\d)?)(?:[eE][+-]?\d(?:[\d_]*\d)?)?[fFdD]?|\d(?:[\d_]*\d)?(?:[eE][+-]?\d(?:[\d_]*\d)?[fFdD]?|[fFdD]))",
-              LiteralNumberFloat),
-           rx(R"(0[0-7_]*[0-7][lL]?(?![\w.]))", LiteralNumberOct),
-           rx(R"(\d(?:[\d_]*\d)?[lL])", LiteralNumberIntegerLong),
-           rx(R"(\d(?:[\d_]*\d)?)", LiteralNumberInteger),
+           include("numbers"),
            rx(R"((\.)()" NORLA_DOLLAR_IDENTIFIER R"())", byGroups({Punctuation, NameAttribute})),
            wordTable(
                {
@@ -71,6 +65,12 @@ std::vector<State> states() {
               Operator),
            lit({"(", ")", "[", "]", "{", "}", ",", ";", ".", "...", "@"}, Punctuation),
        }},
+      {"numbers", numbers({.separator = "_",
+                           .prefixedSuffix = "[lL]?",
+                           .octalPrefix = false,
+                           .legacyOctal = true,
+                           .longSuffix = "[lL]",
+                           .floatSuffix = "[fFdD]"})},
       {"string",
        {
            rx(R"([^"\\\n]+)", LiteralString), rx(kEscape, LiteralStringEscape),
@@ -89,7 +89,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition java() {
+NORLA_LEXER_ENTRY LexerDefinition java() {
   return {"Java", {"java"}, {"*.java"}, &states};
 }
 

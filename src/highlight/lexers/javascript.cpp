@@ -11,7 +11,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition javascript() {
+NORLA_LEXER_ENTRY LexerDefinition javascript() {
   return {"JavaScript",
           {"javascript", "js", "mjs", "cjs", "node", "jsx", "ecmascript"},
           {"*.js", "*.jsm", "*.mjs", "*.cjs", "*.jsx", "*.es6"},

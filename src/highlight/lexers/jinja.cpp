@@ -93,12 +93,17 @@ std::vector<State> htmlTemplateStates() {
 
 } // namespace
 
-LexerDefinition jinja() {
-  return {
-      "Jinja", {"jinja", "jinja2", "django"}, {"*.jinja", "*.jinja2", "*.j2"}, &textTemplateStates};
+NORLA_LEXER_ENTRY LexerDefinition jinja() {
+  // Above HTML+Jinja, whose *.html.j2 and *.html.jinja it also matches.
+  return {"Jinja",
+          {"jinja", "jinja2", "django"},
+          {"*.jinja", "*.jinja2", "*.j2"},
+          &textTemplateStates,
+          {},
+          1};
 }
 
-LexerDefinition htmlJinja() {
+NORLA_LEXER_ENTRY LexerDefinition htmlJinja() {
   return {"HTML+Jinja",
           {"htmldjango", "html+jinja", "html+django"},
           {"*.djhtml", "*.html.j2", "*.html.jinja"},

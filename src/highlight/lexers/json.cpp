@@ -28,7 +28,7 @@ std::vector<State> states() {
            rx(R"([+-]Infinity\b)", KeywordConstant),
            rx(R"((?<![\w$]))" NORLA_DOLLAR_IDENTIFIER R"((?=\s*:))", NameTag),
            lit({"{", "}", "[", "]", ",", ":"}, Punctuation),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            cBlockComment(),
        }},
       {"double",
@@ -51,7 +51,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition json() {
+NORLA_LEXER_ENTRY LexerDefinition json() {
   return {"JSON",
           {"json", "jsonc", "json5"},
           {"*.json", "*.jsonc", "*.json5", "*.jsonl", "*.ndjson", "*.geojson", "*.webmanifest",

@@ -54,7 +54,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition jsonnet() {
+NORLA_LEXER_ENTRY LexerDefinition jsonnet() {
   return {"Jsonnet", {"jsonnet", "libsonnet"}, {"*.jsonnet", "*.libsonnet"}, &states};
 }
 

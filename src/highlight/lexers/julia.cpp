@@ -83,7 +83,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition julia() {
+NORLA_LEXER_ENTRY LexerDefinition julia() {
   return {"Julia", {"julia", "jl"}, {"*.jl"}, &states};
 }
 

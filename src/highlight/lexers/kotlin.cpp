@@ -45,15 +45,16 @@ std::vector<State> states() {
   d.tripleQuotedStrings = true;
   d.rawTripleStrings = true;
   d.interpolation = "$";
-  d.numbers = {.separator = "_", .prefixedSuffix = "[uU]?[lL]?", .longSuffix = "[uU]?L|[uU]"};
-  d.leading = {rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)[fF])",
-                  LiteralNumberFloat)};
+  d.numbers = {.separator = "_",
+               .prefixedSuffix = "[uU]?[lL]?",
+               .longSuffix = "[uU]?L|[uU]",
+               .floatSuffix = "[fF]"};
   return braceFamilyStates(d);
 }
 
 } // namespace
 
-LexerDefinition kotlin() {
+NORLA_LEXER_ENTRY LexerDefinition kotlin() {
   return {"Kotlin", {"kotlin", "kt", "kts"}, {"*.kt", "*.kts"}, &states};
 }
 

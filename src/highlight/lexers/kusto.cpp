@@ -195,7 +195,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition kusto() {
+NORLA_LEXER_ENTRY LexerDefinition kusto() {
   return {"Kusto", {"kusto", "kql"}, {"*.kql", "*.kusto", "*.csl"}, &states};
 }
 

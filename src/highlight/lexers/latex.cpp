@@ -15,7 +15,7 @@ std::vector<State> states() {
       {"root",
        {
            rx(R"([^\\%${}]+)", Text),
-           rx(R"(%[^\n]*)", Comment),
+           lineComment("%", Comment),
            rx(R"((\\begin)(\{)((?:verbatim|lstlisting|minted|comment)\*?)(\}))",
               byGroups({Keyword, NameBuiltin, Text, NameBuiltin}), Push{"verbatim"}),
            rx(R"(\\\[)", LiteralStringBacktick, Push{"display"}),
@@ -34,7 +34,7 @@ std::vector<State> states() {
        }},
       {"math",
        {
-           rx(R"(%[^\n]*)", Comment),
+           lineComment("%", Comment),
            rx(R"(\\[A-Za-z]+)", NameVariable),
            rx(R"(\\.)", NameVariable),
            rx(R"(\d+(?:\.\d+)?)", LiteralNumber),
@@ -52,7 +52,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition latex() {
+NORLA_LEXER_ENTRY LexerDefinition latex() {
   return {"TeX", {"latex", "tex"}, {"*.tex", "*.sty", "*.cls", "*.aux", "*.toc"}, &states};
 }
 

@@ -82,7 +82,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition lean() {
+NORLA_LEXER_ENTRY LexerDefinition lean() {
   return {"Lean", {"lean", "lean4"}, {"*.lean"}, &states};
 }
 

@@ -30,6 +30,10 @@ std::vector<Rule> numberRules(Transition next) {
 
 } // namespace
 
+WordGroup lispArithmetic(TokenType type) {
+  return {type, {"+", "-", "*", "/", "=", "<", ">", "<=", ">=", "max", "min", "abs"}};
+}
+
 std::vector<State> lispStates(const LispDialect& dialect) {
   std::vector<Rule> common;
   if (dialect.commaIsBlank) {
@@ -37,7 +41,7 @@ std::vector<State> lispStates(const LispDialect& dialect) {
   } else {
     common.push_back(whitespace());
   }
-  common.push_back(rx(R"(;[^\n]*)", CommentSingle));
+  common.push_back(lineComment(";"));
   if (dialect.blockComments) common.push_back(lit({"#|"}, CommentMultiline, Push{"block"}));
   common.push_back(lit({"\""}, dialect.string, Push{"string"}));
   append(common, std::vector<Rule>(dialect.leading));

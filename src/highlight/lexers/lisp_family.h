@@ -30,6 +30,10 @@ struct LispDialect {
 
 std::vector<State> lispStates(const LispDialect& dialect);
 
+// The arithmetic and comparison procedures that the Lisps name alike, as a
+// dialect's words of `type`.
+WordGroup lispArithmetic(TokenType type);
+
 // The bytes a symbol may start with and go on with.
 inline constexpr ByteSet kLispDelimiters = ByteSet::of(" \t\n\r\f\v()[]{}\",'`;");
 inline constexpr ByteSet kLispSymbolRest = ByteSet::all() - kLispDelimiters;

@@ -81,7 +81,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition livescript() {
+NORLA_LEXER_ENTRY LexerDefinition livescript() {
   return {"LiveScript", {"livescript", "live-script", "ls"}, {"*.ls"}, &states};
 }
 

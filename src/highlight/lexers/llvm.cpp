@@ -246,7 +246,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition llvm() {
+NORLA_LEXER_ENTRY LexerDefinition llvm() {
   return {"LLVM", {"llvm", "llvm-ir", "ll"}, {"*.ll"}, &states};
 }
 

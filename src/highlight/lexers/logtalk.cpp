@@ -168,7 +168,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition logtalk() {
+NORLA_LEXER_ENTRY LexerDefinition logtalk() {
   return {"Logtalk", {"logtalk"}, {"*.lgt", "*.logtalk"}, &states};
 }
 

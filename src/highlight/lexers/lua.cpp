@@ -74,7 +74,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition lua() {
+NORLA_LEXER_ENTRY LexerDefinition lua() {
   return {
       "Lua", {"lua", "luau"}, {"*.lua", "*.wlua", "*.luau", ".luacheckrc", "*.rockspec"}, &states};
 }

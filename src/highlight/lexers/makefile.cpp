@@ -39,7 +39,7 @@ std::vector<State> states() {
            rx(R"(^((?:[^:#=\s$]++|\$[({][^(){}$\n]*+[)}]|\$.)++(?:[ \t]++(?:[^:#=\s$]++|\$[({][^(){}$\n]*+[)}]|\$.)++)*+)(?=[ \t]*::?(?!=)))",
               usingState("targets"), Push{"prerequisites"}),
            span(kBlanks, kBlanks, Text),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            include("references"),
            rx(R"(\\\n)", Text),
            rx(R"([^\s#$\\]+|[$\\])", Text),
@@ -54,7 +54,7 @@ std::vector<State> states() {
        {
            rx(R"(::?)", Operator),
            span(kBlanks, kBlanks, Text),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            rx(R"(\\\n)", Text),
            lit({"|"}, Operator),
            lit({";"}, Punctuation, Replace{"recipe"}),
@@ -130,7 +130,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition makefile() {
+NORLA_LEXER_ENTRY LexerDefinition makefile() {
   return {"Makefile",
           {"make", "makefile", "mf", "gnumake", "bsdmake"},
           {"*.mak", "*.mk", "*.make", "Makefile", "makefile", "Makefile.*", "GNUmakefile",

@@ -73,7 +73,7 @@ std::vector<State> states() {
 } // namespace
 
 // MDX is Markdown with JSX and import lines; its prose and code are read as Markdown.
-LexerDefinition markdown() {
+NORLA_LEXER_ENTRY LexerDefinition markdown() {
   return {"Markdown",
           {"markdown", "md", "mkd", "gfm", "commonmark", "mdx"},
           {"*.md", "*.markdown", "*.mkd", "*.mkdn", "*.mdown", "*.mdwn", "*.mdx"},

@@ -105,7 +105,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition mathematica() {
+NORLA_LEXER_ENTRY LexerDefinition mathematica() {
   return {"Mathematica",
           {"mathematica", "wolfram", "wl", "mma", "nb", "wolfram-language"},
           {"*.nb", "*.cdf", "*.nbp", "*.ma", "*.wl", "*.wls", "*.mt"},

@@ -18,7 +18,7 @@ std::vector<State> states() {
            lineBreaks(),
            rx(R"(^[ \t]*%\{[ \t]*(?=\n))", CommentMultiline, Push{"block-comment"}),
            blanks(),
-           rx(R"(%[^\n]*)", Comment),
+           lineComment("%", Comment),
            rx(R"(\.\.\.[^\n]*)", Comment),
            // After a name, a closing bracket, a digit, a dot or another quote, ' transposes.
            rx(R"((?<=[\w)\]}.'])'+)", Operator),
@@ -87,7 +87,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition matlab() {
+NORLA_LEXER_ENTRY LexerDefinition matlab() {
   return {"MATLAB", {"matlab"}, {"*.m"}, &states};
 }
 

@@ -52,7 +52,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition mermaid() {
+NORLA_LEXER_ENTRY LexerDefinition mermaid() {
   return {"Mermaid", {"mermaid", "mmd"}, {"*.mmd", "*.mermaid"}, &states};
 }
 

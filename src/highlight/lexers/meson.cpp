@@ -15,7 +15,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            delimited("'''", "'''", LiteralString),
            rx(R"(f''')", LiteralString, Push{"fmulti"}),
            rx(R"(f?')", LiteralString, Push{"string"}),
@@ -120,7 +120,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition meson() {
+NORLA_LEXER_ENTRY LexerDefinition meson() {
   return {"Meson",
           {"meson", "meson.build"},
           {"meson.build", "meson_options.txt", "meson.options"},

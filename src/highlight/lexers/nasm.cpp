@@ -18,7 +18,7 @@ std::vector<State> states() {
        {
            lineBreaks(),
            blanks(),
-           rx(R"(;[^\n]*)", CommentSingle),
+           lineComment(";"),
            rx(R"(%[ \t]*[A-Za-z_]\w*[^\n;]*)", CommentPreproc),
            // A label: name: or .local: at the head of a statement.
            rx(R"([A-Za-z_.?@$][\w.?@$#]*:)", NameLabel),
@@ -69,7 +69,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition nasm() {
+NORLA_LEXER_ENTRY LexerDefinition nasm() {
   return {"NASM", {"nasm", "asm", "x86asm", "fasm", "yasm"}, {"*.asm", "*.nasm", "*.ASM"}, &states};
 }
 

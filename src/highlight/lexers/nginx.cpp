@@ -53,8 +53,8 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition nginx() {
-  return {"Nginx", {"nginx", "nginxconf"}, {"nginx.conf", "*.nginx", "nginx/*.conf"}, &states};
+NORLA_LEXER_ENTRY LexerDefinition nginx() {
+  return {"Nginx", {"nginx", "nginxconf"}, {"nginx.conf", "*.nginx"}, &states};
 }
 
 } // namespace norla::highlight::lexers

@@ -18,7 +18,7 @@ std::vector<State> states() {
            delimited("##[", "]##", LiteralStringDoc),
            delimited("#[", "]#", CommentMultiline),
            rx(R"(##[^\n]*)", LiteralStringDoc),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            rx(R"(\{\.)", CommentPreproc, Push{"pragma"}),
            rx(R"(""")", LiteralString, Push{"triple"}),
            rx(R"([rR]"(?:[^"\n]++|"")*+"?)", LiteralString),
@@ -78,7 +78,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition nim() {
+NORLA_LEXER_ENTRY LexerDefinition nim() {
   return {"Nim", {"nim", "nimrod"}, {"*.nim", "*.nims", "*.nimble"}, &states};
 }
 

@@ -20,7 +20,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(#[^\n]*)", CommentSingle),
+           lineComment("#"),
            cBlockComment(),
            lit({"\""}, LiteralStringDouble, Push{"string"}),
            lit({"''"}, LiteralStringSingle, Push{"indented"}),
@@ -80,7 +80,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition nix() {
+NORLA_LEXER_ENTRY LexerDefinition nix() {
   return {"Nix", {"nix", "nixos"}, {"*.nix"}, &states};
 }
 

@@ -38,11 +38,13 @@ std::vector<State> objcppStates() {
 
 } // namespace
 
-LexerDefinition objectiveC() {
-  return {"Objective-C", {"objc", "objective-c", "objectivec", "obj-c"}, {"*.m"}, &objcStates};
+NORLA_LEXER_ENTRY LexerDefinition objectiveC() {
+  // *.m is Objective-C's over MATLAB's.
+  return {
+      "Objective-C", {"objc", "objective-c", "objectivec", "obj-c"}, {"*.m"}, &objcStates, {}, 1};
 }
 
-LexerDefinition objectiveCpp() {
+NORLA_LEXER_ENTRY LexerDefinition objectiveCpp() {
   return {"Objective-C++",
           {"objective-c++", "objc++", "objectivec++", "obj-c++"},
           {"*.mm"},

@@ -84,7 +84,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition ocaml() {
+NORLA_LEXER_ENTRY LexerDefinition ocaml() {
   return {"OCaml", {"ocaml", "ml"}, {"*.ml", "*.mli", "*.mll", "*.mly"}, &states};
 }
 

@@ -173,11 +173,13 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition pascal() {
+NORLA_LEXER_ENTRY LexerDefinition pascal() {
   return {"Pascal",
           {"pascal", "delphi", "pas", "objectpascal", "freepascal"},
           {"*.pas", "*.pp", "*.dpr", "*.lpr", "*.inc", "*.dpk"},
-          &states};
+          &states,
+          {},
+          1}; // *.pp over Puppet; PHP's priority keeps *.inc
 }
 
 } // namespace norla::highlight::lexers

@@ -139,7 +139,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition perl() {
+NORLA_LEXER_ENTRY LexerDefinition perl() {
   return {"Perl",
           {"perl", "pl", "perl5"},
           {"*.pl", "*.pm", "*.t", "*.perl", "cpanfile", "Makefile.PL", "Build.PL"},

@@ -374,11 +374,13 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition php() {
+NORLA_LEXER_ENTRY LexerDefinition php() {
   return {"PHP",
           {"php", "php3", "php4", "php5", "php8", "inc"},
           {"*.php", "*.php[345678]", "*.phtml", "*.inc"},
-          &states};
+          &states,
+          {},
+          2}; // *.inc over Pascal
 }
 
 } // namespace norla::highlight::lexers

@@ -12,8 +12,9 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition plainText() {
-  return {"Plaintext", {"text", "plaintext", "txt", "plain"}, {"*.txt"}, &states};
+NORLA_LEXER_ENTRY LexerDefinition plainText() {
+  // Above CMake's and Meson's whole names ending in .txt: a fence word has always found this.
+  return {"Plaintext", {"text", "plaintext", "txt", "plain"}, {"*.txt"}, &states, {}, 1};
 }
 
 } // namespace norla::highlight::lexers

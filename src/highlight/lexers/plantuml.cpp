@@ -58,7 +58,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition plantuml() {
+NORLA_LEXER_ENTRY LexerDefinition plantuml() {
   return {
       "PlantUML", {"plantuml", "puml", "uml"}, {"*.puml", "*.plantuml", "*.pu", "*.iuml"}, &states};
 }

@@ -101,7 +101,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition powershell() {
+NORLA_LEXER_ENTRY LexerDefinition powershell() {
   return {"PowerShell",
           {"powershell", "ps1", "pwsh", "psm1", "posh"},
           {"*.ps1", "*.psm1", "*.psd1"},

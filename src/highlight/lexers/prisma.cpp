@@ -44,7 +44,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition prisma() {
+NORLA_LEXER_ENTRY LexerDefinition prisma() {
   return {"Prisma", {"prisma"}, {"*.prisma"}, &states};
 }
 

@@ -16,7 +16,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(%[^\n]*)", CommentSingle),
+           lineComment("%"),
            cBlockComment(),
            rx(R"(0'(?:\\[\s\S]|''|[^\n]))", LiteralStringChar),
            rx(R"(0x[0-9a-fA-F]++|0o[0-7]++|0b[01]++|\d++'[0-9a-zA-Z]++)", LiteralNumberInteger),
@@ -64,7 +64,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition prolog() {
+NORLA_LEXER_ENTRY LexerDefinition prolog() {
   return {"Prolog", {"prolog"}, {"*.pro", "*.prolog"}, &states};
 }
 

@@ -52,7 +52,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition promql() {
+NORLA_LEXER_ENTRY LexerDefinition promql() {
   return {"PromQL", {"promql"}, {"*.promql"}, &states};
 }
 

@@ -61,7 +61,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition protobuf() {
+NORLA_LEXER_ENTRY LexerDefinition protobuf() {
   return {"Protocol Buffer", {"protobuf", "proto"}, {"*.proto"}, &states};
 }
 

@@ -95,7 +95,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition pug() {
+NORLA_LEXER_ENTRY LexerDefinition pug() {
   return {"Pug", {"pug", "jade"}, {"*.pug", "*.jade"}, &states};
 }
 

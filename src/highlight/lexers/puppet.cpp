@@ -125,7 +125,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition puppet() {
+NORLA_LEXER_ENTRY LexerDefinition puppet() {
   return {"Puppet", {"puppet"}, {"*.pp"}, &states};
 }
 

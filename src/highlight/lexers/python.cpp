@@ -5,7 +5,6 @@
 #include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
-#include <deque>
 #include <string>
 
 namespace norla::highlight::lexers {
@@ -42,12 +41,6 @@ constexpr Prefix kPrefixes[] = {
 
 constexpr std::string_view kEscape =
     R"(\\(?:[\n\\'"abfnrtv]|[0-7]{1,3}|x[0-9a-fA-F]{2}|N\{[^}\n]*\}|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}))";
-
-// Generated names and patterns live as long as the process, like literals.
-std::string_view keep(std::string text) {
-  static std::deque<std::string> kept;
-  return kept.emplace_back(std::move(text));
-}
 
 struct StringForms {
   std::vector<Rule> openers;
@@ -117,17 +110,12 @@ std::vector<State> states() {
       rx(R"(^([ \t]*)(type)([ \t]+)()" NORLA_IDENTIFIER R"()(?=[ \t]*[\[=]))",
          byGroups({Text, KeywordDeclaration, Text, NameClass})),
       span(ByteSet::of(" \t\f"), ByteSet::of(" \t\f"), Text),
-      rx(R"(#[^\n]*)", CommentSingle),
+      lineComment("#"),
       rx(R"(\\\n)", Text),
   };
   root.insert(root.end(), forms.openers.begin(), forms.openers.end());
   std::vector<Rule> tail = {
-      rx(R"(0[xX](?:_?[0-9a-fA-F])++)", LiteralNumberHex),
-      rx(R"(0[bB](?:_?[01])++)", LiteralNumberBin),
-      rx(R"(0[oO](?:_?[0-7])++)", LiteralNumberOct),
-      rx(R"((?:\d(?:_?\d)*+)?\.\d(?:_?\d)*+(?:[eE][+-]?\d(?:_?\d)*+)?[jJ]?|\d(?:_?\d)*+\.(?:[eE][+-]?\d(?:_?\d)*+)?[jJ]?|\d(?:_?\d)*+(?:[eE][+-]?\d(?:_?\d)*+[jJ]?|[jJ]))",
-         LiteralNumberFloat),
-      rx(R"(\d(?:_?\d)*+)", LiteralNumberInteger),
+      include("numbers"),
       rx(R"(__(?:name|file|doc|package|spec|loader|builtins|all|debug|dict|slots|module|qualname|annotations|path|version)__(?!\w))",
          NameVariableMagic),
       rx(R"(__\w+__(?!\w))", NameFunctionMagic),
@@ -235,6 +223,7 @@ std::vector<State> states() {
 
   std::vector<State> out = {
       {"root", std::move(root)},
+      {"numbers", numbers({.separatorAfterPrefix = true, .floatSuffix = "[jJ]"})},
       {"from",
        {
            span(ByteSet::of(" \t"), ByteSet::of(" \t"), Text),
@@ -296,12 +285,14 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition python() {
+NORLA_LEXER_ENTRY LexerDefinition python() {
   return {"Python",
           {"python", "py", "python3", "py3", "sage", "bazel", "starlark"},
           {"*.py", "*.pyw", "*.pyi", "*.jy", "*.sage", "*.sc", "SConstruct", "SConscript", "*.bzl",
            "BUCK", "BUILD", "BUILD.bazel", "WORKSPACE", "*.tac"},
-          &states};
+          &states,
+          {},
+          1}; // *.sc over Scala
 }
 
 } // namespace norla::highlight::lexers

@@ -38,7 +38,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition pythonConsole() {
+NORLA_LEXER_ENTRY LexerDefinition pythonConsole() {
   return {"Python Console", {"pycon", "python-console", "pyrepl"}, {}, &states};
 }
 

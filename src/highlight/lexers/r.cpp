@@ -48,7 +48,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition r() {
+NORLA_LEXER_ENTRY LexerDefinition r() {
   return {"R",
           {"r", "splus"},
           {"*.R", "*.r", "*.Rhistory", "*.Rprofile", "*.Renviron", ".Rprofile"},

@@ -177,18 +177,6 @@ std::vector<State> states() {
         "add1",
         "sub1",
         "void",
-        "+",
-        "-",
-        "*",
-        "/",
-        "=",
-        "<",
-        ">",
-        "<=",
-        ">=",
-        "max",
-        "min",
-        "abs",
         "member",
         "assoc",
         "build-list",
@@ -283,6 +271,7 @@ std::vector<State> states() {
         "or/c",
         "and/c",
         "any/c"}},
+      lispArithmetic(NameBuiltin),
   };
   d.headOther = Name;
   d.symbol = Name;
@@ -320,7 +309,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition racket() {
+NORLA_LEXER_ENTRY LexerDefinition racket() {
   return {"Racket", {"racket", "rkt"}, {"*.rkt", "*.rktd", "*.rktl"}, &states};
 }
 

@@ -170,7 +170,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition raku() {
+NORLA_LEXER_ENTRY LexerDefinition raku() {
   return {
       "Raku",
       {"raku", "perl6", "pl6", "p6", "rakudo"},

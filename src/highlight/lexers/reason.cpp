@@ -48,7 +48,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition reason() {
+NORLA_LEXER_ENTRY LexerDefinition reason() {
   return {"ReasonML", {"reason", "reasonml"}, {"*.re", "*.rei"}, &states};
 }
 

@@ -94,7 +94,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition red() {
+NORLA_LEXER_ENTRY LexerDefinition red() {
   return {"Red", {"red", "red/system", "rebol"}, {"*.red", "*.reds", "*.r3", "*.reb"}, &states};
 }
 

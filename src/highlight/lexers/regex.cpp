@@ -49,7 +49,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition regex() {
+NORLA_LEXER_ENTRY LexerDefinition regex() {
   return {"Regex", {"regex", "regexp", "re", "pcre"}, {}, &states};
 }
 

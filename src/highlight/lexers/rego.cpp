@@ -41,7 +41,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition rego() {
+NORLA_LEXER_ENTRY LexerDefinition rego() {
   return {"Rego", {"rego"}, {"*.rego"}, &states};
 }
 

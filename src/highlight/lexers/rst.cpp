@@ -76,7 +76,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition rst() {
+NORLA_LEXER_ENTRY LexerDefinition rst() {
   return {"reStructuredText", {"rst", "restructuredtext", "rest"}, {"*.rst", "*.rest"}, &states};
 }
 

@@ -216,7 +216,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition ruby() {
+NORLA_LEXER_ENTRY LexerDefinition ruby() {
   return {"Ruby",
           {"ruby", "rb", "duby", "jruby"},
           {"*.rb", "*.rbw", "Rakefile", "*.rake", "*.gemspec", "*.rbx", "*.duby", "Gemfile",

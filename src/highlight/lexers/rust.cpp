@@ -26,7 +26,7 @@ std::vector<State> states() {
            span(kSpaces, kSpaces, Text),
            rx(R"(\A#![^\[\n][^\n]*)", CommentHashbang),
            rx(R"(//(?:/(?!/)|!)[^\n]*)", LiteralStringDoc),
-           rx(R"(//[^\n]*)", CommentSingle),
+           lineComment("//"),
            lit({"/**/"}, CommentMultiline),
            rx(R"(/\*(?:\*(?!\*)|!))", LiteralStringDoc, Push{"doc-comment"}),
            lit({"/*"}, CommentMultiline, Push{"comment"}),
@@ -169,7 +169,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition rust() {
+NORLA_LEXER_ENTRY LexerDefinition rust() {
   return {"Rust", {"rust", "rs"}, {"*.rs", "*.rs.in"}, &states};
 }
 

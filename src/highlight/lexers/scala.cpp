@@ -39,16 +39,15 @@ std::vector<State> states() {
   d.tripleQuotedStrings = true;
   d.rawTripleStrings = true;
   d.interpolation = "$";
-  d.numbers = {.separator = "_", .prefixedSuffix = "[lL]?", .longSuffix = "[lL]"};
-  d.leading = {rx(R"((?:\d(?:_?\d)*+(?:\.\d(?:_?\d)*+)?(?:[eE][+-]?\d+)?|\.\d(?:_?\d)*+)[fFdD])",
-                  LiteralNumberFloat),
-               rx(R"('[A-Za-z_]\w*(?!'))", LiteralStringSymbol), rx(R"([A-Z][\w$]*+)", NameClass)};
+  d.numbers = {
+      .separator = "_", .prefixedSuffix = "[lL]?", .longSuffix = "[lL]", .floatSuffix = "[fFdD]"};
+  d.leading = {rx(R"('[A-Za-z_]\w*(?!'))", LiteralStringSymbol), rx(R"([A-Z][\w$]*+)", NameClass)};
   return braceFamilyStates(d);
 }
 
 } // namespace
 
-LexerDefinition scala() {
+NORLA_LEXER_ENTRY LexerDefinition scala() {
   return {"Scala", {"scala", "sc"}, {"*.scala", "*.sc"}, &states};
 }
 

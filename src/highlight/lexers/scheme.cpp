@@ -119,18 +119,6 @@ std::vector<State> states() {
         "negative?",
         "odd?",
         "even?",
-        "max",
-        "min",
-        "+",
-        "-",
-        "*",
-        "/",
-        "=",
-        "<",
-        ">",
-        "<=",
-        ">=",
-        "abs",
         "quotient",
         "remainder",
         "modulo",
@@ -205,6 +193,7 @@ std::vector<State> states() {
         "make-parameter",
         "vector-fill!",
         "assertion-violation"}},
+      lispArithmetic(NameBuiltin),
   };
   d.headOther = NameFunction;
   d.symbol = NameVariable;
@@ -219,7 +208,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition scheme() {
+NORLA_LEXER_ENTRY LexerDefinition scheme() {
   return {"Scheme", {"scheme", "scm"}, {"*.scm", "*.ss", "*.sld", "*.sls"}, &states};
 }
 

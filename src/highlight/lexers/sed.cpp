@@ -47,7 +47,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition sed() {
+NORLA_LEXER_ENTRY LexerDefinition sed() {
   return {"Sed", {"sed", "gsed", "ssed"}, {"*.sed", "*.[gs]sed"}, &states};
 }
 

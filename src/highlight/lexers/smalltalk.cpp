@@ -45,7 +45,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition smalltalk() {
+NORLA_LEXER_ENTRY LexerDefinition smalltalk() {
   return {"Smalltalk", {"smalltalk", "squeak", "st", "pharo"}, {"*.st"}, &states};
 }
 

@@ -50,7 +50,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition snobol() {
+NORLA_LEXER_ENTRY LexerDefinition snobol() {
   return {"Snobol", {"snobol", "snobol4", "spitbol"}, {"*.snobol", "*.sno", "*.spt"}, &states};
 }
 

@@ -65,7 +65,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition solidity() {
+NORLA_LEXER_ENTRY LexerDefinition solidity() {
   return {"Solidity", {"solidity", "sol"}, {"*.sol"}, &states};
 }
 

@@ -59,7 +59,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition sparql() {
+NORLA_LEXER_ENTRY LexerDefinition sparql() {
   return {"SPARQL", {"sparql", "rq"}, {"*.rq", "*.sparql"}, &states};
 }
 

@@ -603,8 +603,8 @@ std::vector<State> sqlStates(Dialect dialect) {
 
   std::vector<Rule> root = {
       span(kSpaces, kSpaces, Text),
-      rx(R"(--[^\n]*)", CommentSingle),
-      mysql ? rx(R"(#[^\n]*)", CommentSingle) : rx(R"(#(?=[ \t!])[^\n]*)", CommentSingle),
+      lineComment("--"),
+      mysql ? lineComment("#") : rx(R"(#(?=[ \t!])[^\n]*)", CommentSingle),
       cBlockComment(),
       rx(R"((?i)(function|procedure|trigger)(\s+)((?:if\s+not\s+exists\s+)?)()" NORLA_IDENTIFIER
          R"((?:\.)" NORLA_IDENTIFIER R"()*|"[^"\n]+"))",
@@ -698,23 +698,23 @@ std::vector<State> tsqlStates() {
 
 } // namespace
 
-LexerDefinition sql() {
+NORLA_LEXER_ENTRY LexerDefinition sql() {
   return {
       "SQL", {"sql", "sqlite", "sqlite3", "plsql"}, {"*.sql", "*.ddl", "*.dml"}, &standardStates};
 }
 
-LexerDefinition postgresql() {
+NORLA_LEXER_ENTRY LexerDefinition postgresql() {
   return {"PostgreSQL",
           {"postgresql", "postgres", "pgsql", "psql", "plpgsql"},
           {"*.pgsql", "*.psql"},
           &postgresStates};
 }
 
-LexerDefinition mysql() {
+NORLA_LEXER_ENTRY LexerDefinition mysql() {
   return {"MySQL", {"mysql", "mariadb"}, {"*.mysql"}, &mysqlStates};
 }
 
-LexerDefinition tsql() {
+NORLA_LEXER_ENTRY LexerDefinition tsql() {
   return {"Transact-SQL", {"tsql", "t-sql", "mssql"}, {"*.tsql"}, &tsqlStates};
 }
 

@@ -129,7 +129,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition stan() {
+NORLA_LEXER_ENTRY LexerDefinition stan() {
   return {"Stan", {"stan"}, {"*.stan"}, &states};
 }
 

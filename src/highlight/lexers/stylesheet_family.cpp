@@ -349,15 +349,15 @@ std::vector<State> lessStates() {
 }
 } // namespace
 
-LexerDefinition css() {
+NORLA_LEXER_ENTRY LexerDefinition css() {
   return {"CSS", {"css"}, {"*.css"}, &cssStates};
 }
 
-LexerDefinition scss() {
+NORLA_LEXER_ENTRY LexerDefinition scss() {
   return {"SCSS", {"scss"}, {"*.scss"}, &scssStates};
 }
 
-LexerDefinition less() {
+NORLA_LEXER_ENTRY LexerDefinition less() {
   return {"Less", {"less"}, {"*.less"}, &lessStates};
 }
 

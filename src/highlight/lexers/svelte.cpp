@@ -4,6 +4,7 @@
 // {:else}, {/each}, {@html}) and directives (on:, bind:, class:, use:) are
 // Svelte's, their expressions JavaScript.
 #include "highlight/lexers/common.h"
+#include "highlight/lexers/component_family.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -17,28 +18,23 @@ std::vector<State> states() {
        {
            rx(R"((\{)([#:/@])(\w+)((?:[^{}]++|\{[^{}]*+\})*+)(\}))",
               byGroups({Punctuation, Punctuation, Keyword, usingLexer("JavaScript"), Punctuation})),
-           rx(R"((\{)((?:[^{}]++|\{(?:[^{}]++|\{[^{}]*+\})*+\})*+)(\}))",
-              byGroups({Punctuation, usingLexer("JavaScript"), Punctuation})),
+           braceExpression(),
            rx(R"((?<=\s)((?:on|bind|class|use|transition|in|out|animate|let|style):[\w|.-]+)(?==\{|[\s/>]))",
               NameAttribute),
            // `=` before an {expression} value: the host lexer never sees the value.
            rx(R"(=(?=\{))", Operator),
-           rx(R"(<(?=(?i:script|style)[\s>]))", usingHostLexer("HTML"), Push{"raw"}),
+           openRawBlock(),
            rx(R"((?:[^{<\s=]++|=(?!\{)|\s(?!(?:on|bind|class|use|transition|in|out|animate|let|style):)|<(?!(?i:script|style)[\s>]))++)",
               usingHostLexer("HTML")),
-           rx(R"([\s\S])", usingHostLexer("HTML")),
+           anyToHost(),
        }},
-      {"raw",
-       {
-           rx(R"(<\/(?i:script|style)\s*>)", usingHostLexer("HTML"), Pop{}),
-           rx(R"((?:[^<]++|<(?!\/(?i:script|style)\s*>))++)", usingHostLexer("HTML")),
-       }},
+      rawBlockState(),
   };
 }
 
 } // namespace
 
-LexerDefinition svelte() {
+NORLA_LEXER_ENTRY LexerDefinition svelte() {
   return {"Svelte", {"svelte"}, {"*.svelte"}, &states};
 }
 

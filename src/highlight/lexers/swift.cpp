@@ -89,7 +89,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition swift() {
+NORLA_LEXER_ENTRY LexerDefinition swift() {
   return {"Swift", {"swift"}, {"*.swift"}, &states};
 }
 

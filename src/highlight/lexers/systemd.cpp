@@ -44,7 +44,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition systemd() {
+NORLA_LEXER_ENTRY LexerDefinition systemd() {
   return {"systemd",
           {"systemd", "unit-file"},
           {"*.service", "*.socket", "*.timer", "*.mount", "*.automount", "*.path", "*.slice",

@@ -47,7 +47,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition tal() {
+NORLA_LEXER_ENTRY LexerDefinition tal() {
   return {"Tal", {"tal", "uxntal"}, {"*.tal"}, &states};
 }
 

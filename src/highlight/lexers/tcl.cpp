@@ -100,7 +100,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition tcl() {
+NORLA_LEXER_ENTRY LexerDefinition tcl() {
   return {"Tcl", {"tcl", "tk", "wish", "tclsh"}, {"*.tcl", "*.rvt", "*.tm", "*.tk"}, &states};
 }
 

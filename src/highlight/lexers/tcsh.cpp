@@ -76,7 +76,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition tcsh() {
+NORLA_LEXER_ENTRY LexerDefinition tcsh() {
   return {"Tcsh",
           {"tcsh", "csh"},
           {"*.tcsh", "*.csh", ".cshrc", ".tcshrc", ".login", "csh.cshrc"},

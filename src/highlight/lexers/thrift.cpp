@@ -14,7 +14,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(#[^\n]*)", Comment),
+           lineComment("#", Comment),
            lineComment("//"),
            cBlockComment(),
            rx(R"((namespace)(\s+)([\w*]+)(\s+)([\w.]+))",
@@ -54,7 +54,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition thrift() {
+NORLA_LEXER_ENTRY LexerDefinition thrift() {
   return {"Thrift", {"thrift"}, {"*.thrift"}, &states};
 }
 

@@ -3,6 +3,7 @@
 // dates and times, arrays and inline tables. A table header is a keyword
 // whole, brackets included; keys are plain names and every string form a
 // string, as the usual convention colours them.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -19,7 +20,7 @@ std::vector<State> states() {
       {"root",
        {
            span(kSpaces, kSpaces, Text),
-           rx(R"(#[^\n]*)", CommentSingle),
+           lineComment("#"),
            rx(R"(^(\[\[?)([ \t]*)()" KEY R"((?:[ \t]*\.[ \t]*)" KEY R"()*)([ \t]*)(\]\]?))",
               Keyword),
            include("key"),
@@ -62,7 +63,7 @@ std::vector<State> states() {
       {"array",
        {
            span(kSpaces, kSpaces, Text),
-           rx(R"(#[^\n]*)", CommentSingle),
+           lineComment("#"),
            lit({"]"}, Punctuation, Pop{}),
            lit({","}, Punctuation),
            lit({"["}, Punctuation, Push{"array"}),
@@ -100,7 +101,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition toml() {
+NORLA_LEXER_ENTRY LexerDefinition toml() {
   return {"TOML", {"toml"}, {"*.toml", "Pipfile", "poetry.lock", "Cargo.lock", "uv.lock"}, &states};
 }
 

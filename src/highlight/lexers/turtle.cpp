@@ -32,7 +32,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition turtle() {
+NORLA_LEXER_ENTRY LexerDefinition turtle() {
   return {"Turtle", {"turtle", "ttl", "trig", "n3"}, {"*.ttl", "*.trig", "*.n3"}, &states};
 }
 

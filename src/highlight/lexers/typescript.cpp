@@ -22,7 +22,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition typescript() {
+NORLA_LEXER_ENTRY LexerDefinition typescript() {
   return {"TypeScript",
           {"typescript", "ts", "tsx", "mts", "cts"},
           {"*.ts", "*.tsx", "*.mts", "*.cts"},

@@ -54,7 +54,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition vala() {
+NORLA_LEXER_ENTRY LexerDefinition vala() {
   return {"Vala", {"vala", "vapi"}, {"*.vala", "*.vapi"}, &states};
 }
 

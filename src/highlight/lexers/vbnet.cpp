@@ -193,7 +193,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition vbnet() {
+NORLA_LEXER_ENTRY LexerDefinition vbnet() {
   return {"VB.NET", {"vbnet", "vb", "vb.net", "visualbasic"}, {"*.vb", "*.bas"}, &states};
 }
 

@@ -197,7 +197,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition verilog() {
+NORLA_LEXER_ENTRY LexerDefinition verilog() {
   return {"Verilog",
           {"verilog", "v", "systemverilog", "sv"},
           {"*.v", "*.vh", "*.sv", "*.svh"},

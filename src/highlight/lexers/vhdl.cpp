@@ -103,7 +103,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition vhdl() {
+NORLA_LEXER_ENTRY LexerDefinition vhdl() {
   return {"VHDL", {"vhdl"}, {"*.vhdl", "*.vhd"}, &states};
 }
 

@@ -114,7 +114,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition vim() {
+NORLA_LEXER_ENTRY LexerDefinition vim() {
   return {"VimL",
           {"vim", "viml", "vimscript"},
           {"*.vim", ".vimrc", ".exrc", ".gvimrc", "_vimrc", "_exrc", "_gvimrc", "vimrc", "gvimrc"},

@@ -5,6 +5,7 @@
 // Directive values are classed as the expressions they are rather than as
 // plain attribute strings. A template on its own (vue-html) is read the same.
 #include "highlight/lexers/common.h"
+#include "highlight/lexers/component_family.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -26,22 +27,18 @@ std::vector<State> states() {
                         LiteralString})),
            // Script and style blocks go to HTML whole: braces and colons in
            // them are not Vue's.
-           rx(R"(<(?=(?i:script|style)[\s>]))", usingHostLexer("HTML"), Push{"raw"}),
+           openRawBlock(),
            rx(R"((?:[^{\s<]++|\{(?!\{)|\s(?![:@#]|v-)|<(?!(?i:script|style)[\s>]))++)",
               usingHostLexer("HTML")),
-           rx(R"([\s\S])", usingHostLexer("HTML")),
+           anyToHost(),
        }},
-      {"raw",
-       {
-           rx(R"(<\/(?i:script|style)\s*>)", usingHostLexer("HTML"), Pop{}),
-           rx(R"((?:[^<]++|<(?!\/(?i:script|style)\s*>))++)", usingHostLexer("HTML")),
-       }},
+      rawBlockState(),
   };
 }
 
 } // namespace
 
-LexerDefinition vue() {
+NORLA_LEXER_ENTRY LexerDefinition vue() {
   return {"Vue", {"vue", "vue-html"}, {"*.vue"}, &states};
 }
 

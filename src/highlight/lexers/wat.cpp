@@ -15,7 +15,7 @@ std::vector<State> states() {
       {"root",
        {
            whitespace(),
-           rx(R"(;;[^\n]*)", CommentSingle),
+           lineComment(";;"),
            delimited("(;", ";)", CommentMultiline),
            lit({"\""}, LiteralStringDouble, Push{"string"}),
            rx(R"(\$[0-9A-Za-z!#$%&'*+\-./:<=>?@\\^_`|~]+)", NameVariable),
@@ -123,7 +123,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition wat() {
+NORLA_LEXER_ENTRY LexerDefinition wat() {
   return {"WebAssembly", {"wat", "wasm", "wast"}, {"*.wat", "*.wast"}, &states};
 }
 

@@ -81,7 +81,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition wikitext() {
+NORLA_LEXER_ENTRY LexerDefinition wikitext() {
   return {"Wikitext",
           {"wikitext", "mediawiki", "wiki"},
           {"*.wiki", "*.wikitext", "*.mediawiki"},

@@ -61,7 +61,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition xml() {
+NORLA_LEXER_ENTRY LexerDefinition xml() {
   return {"XML",
           {"xml", "xsl", "xslt", "svg", "rss", "xsd", "wsdl", "plist"},
           {"*.xml",   "*.xsl",     "*.xslt",  "*.rss",    "*.xsd",    "*.wsdl",

@@ -4,6 +4,7 @@
 // scalar is a literal and a quoted one a string, either quote alike; a
 // block scalar's lines are a string too, the --- and ... that start and end
 // a document are punctuation.
+#include "highlight/lexers/common.h"
 #include "highlight/lexers/lexers.h"
 
 namespace norla::highlight::lexers {
@@ -48,7 +49,7 @@ std::vector<State> states() {
            rx(R"(^([ \t]*)((?:-[ \t]+)*-[ \t]+))" BLOCK_BODY,
               byGroups({Text, Punctuation, LiteralStringDelimiter, CommentSingle, LiteralString})),
            span(kBlanks, kBlanks, Text),
-           rx(R"(#[^\n]*)", CommentSingle),
+           lineComment("#"),
            rx(R"(-(?=[ \t\n]|\z))", Punctuation),
            rx(R"([?:](?=[ \t\n]|\z))", Punctuation),
            include("node"),
@@ -81,7 +82,7 @@ std::vector<State> states() {
       {"flow",
        {
            span(kSpaces, kSpaces, Text),
-           rx(R"(#[^\n]*)", CommentSingle),
+           lineComment("#"),
            lit({"]", "}"}, Punctuation, Pop{}),
            lit({","}, Punctuation),
            rx(R"([?:](?=[ \t\n,\]}]|\z))", Punctuation),
@@ -126,7 +127,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition yaml() {
+NORLA_LEXER_ENTRY LexerDefinition yaml() {
   return {"YAML", {"yaml", "yml"}, {"*.yaml", "*.yml", ".clang-format", ".clang-tidy"}, &states};
 }
 

@@ -77,7 +77,7 @@ std::vector<State> states() {
 
 } // namespace
 
-LexerDefinition zig() {
+NORLA_LEXER_ENTRY LexerDefinition zig() {
   return {"Zig", {"zig"}, {"*.zig", "*.zon"}, &states};
 }
 
