@@ -23,6 +23,18 @@ bool isOwnPageAddress(std::string_view address, std::string_view ownAddress) {
   return address.size() == ownAddress.size() || address[ownAddress.size()] == '#';
 }
 
+std::string
+fillPlaceholders(std::string script,
+                 std::initializer_list<std::pair<std::string_view, std::string>> placeholders) {
+  for (const auto& [placeholder, value] : placeholders) {
+    for (size_t at = script.find(placeholder); at != std::string::npos;
+         at = script.find(placeholder, at + value.size())) {
+      script.replace(at, placeholder.size(), value);
+    }
+  }
+  return script;
+}
+
 std::string jsonStringLiteral(std::string_view text) {
   constexpr char kDigits[] = "0123456789abcdef";
   std::string literal = "\"";
@@ -117,17 +129,11 @@ std::string pageBridgeScript(const std::vector<std::string>& names, std::string_
   }
 })();
 )";
-  auto put = [&script](std::string_view placeholder, const std::string& value) {
-    for (size_t at = script.find(placeholder); at != std::string::npos;
-         at = script.find(placeholder, at + value.size())) {
-      script.replace(at, placeholder.size(), value);
-    }
-  };
-  put("OWN", jsonStringLiteral(ownAddress));
-  put("SECRET", jsonStringLiteral(callSecret));
-  put("REPLY", jsonStringLiteral(replyFunction));
-  put("NAMES", nameList);
-  put("LIMIT", std::to_string(kBridgeCallsPerMessage));
+  script = fillPlaceholders(std::move(script), {{"OWN", jsonStringLiteral(ownAddress)},
+                                                {"SECRET", jsonStringLiteral(callSecret)},
+                                                {"REPLY", jsonStringLiteral(replyFunction)},
+                                                {"NAMES", nameList},
+                                                {"LIMIT", std::to_string(kBridgeCallsPerMessage)}});
   return script;
 }
 

@@ -5,9 +5,11 @@
 // text work.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace norla::platform {
@@ -49,6 +51,12 @@ std::optional<BridgeMessage> readBridgeMessage(std::string_view message,
 // call's promise with null or the text that rejects it.
 std::string bridgeReplyScript(std::string_view replyFunction, const BridgeMessage& message,
                               const std::vector<std::optional<std::string>>& refusals);
+
+// `script` with every occurrence of each placeholder replaced by its text, which is never searched
+// again: the page scripts are written with their values as placeholders.
+std::string
+fillPlaceholders(std::string script,
+                 std::initializer_list<std::pair<std::string_view, std::string>> placeholders);
 
 // A JSON (and JavaScript) string literal of UTF-8 text.
 std::string jsonStringLiteral(std::string_view text);

@@ -523,7 +523,9 @@ addEventListener("load", async () => {
               document.body.style.background = refused ? "#00ff00" : "#ff0000";
             });
             </script></body>"""
-        server = http.server.HTTPServer(("127.0.0.1", 0), self.handler_serving(away))
+        # A thread per connection: the engine may open a connection it sends nothing on, which
+        # would hold a server of one thread until the engine gives it up.
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), self.handler_serving(away))
         threading.Thread(target=server.serve_forever, daemon=True).start()
         self.addCleanup(server.server_close)
         self.addCleanup(server.shutdown)

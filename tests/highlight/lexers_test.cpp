@@ -141,11 +141,10 @@ TEST(Lexers, GoldenTokens) {
 // tokeniseInRuns hands over add up to the tokens tokenise gives.
 TEST(Lexers, TokensInRunsAreTheTokensOfTheWholeText) {
   std::size_t index = 0;
-  for (const Sample& sample : kSamples) {
-    SCOPED_TRACE(std::string(sample.file));
-    const Lexer* lexer = lexerByName(sample.lexer);
-    ASSERT_NE(lexer, nullptr);
-    auto text = readFile(goldenDir() / sample.file);
+  for (const Sample& sample : goldenSamples()) {
+    SCOPED_TRACE(sample.file.string());
+    const Lexer* lexer = sample.lexer;
+    auto text = readFile(sample.file);
     ASSERT_TRUE(text) << "missing sample";
     std::string repeated;
     while (repeated.size() < 48 * 1024) repeated += *text + "\n";

@@ -113,16 +113,9 @@ std::string pageFunctionScript(const std::string& name, const std::string& secre
   };
 })();
 )";
-  auto put = [&script](std::string_view placeholder, const std::string& value) {
-    for (size_t at = script.find(placeholder); at != std::string::npos;
-         at = script.find(placeholder, at + value.size())) {
-      script.replace(at, placeholder.size(), value);
-    }
-  };
-  put("NAME", jsonStringLiteral(name));
-  put("SECRET", jsonStringLiteral(secret));
-  put("LIMIT", std::to_string(kBridgeCallsPerMessage));
-  return script;
+  return fillPlaceholders(std::move(script), {{"NAME", jsonStringLiteral(name)},
+                                              {"SECRET", jsonStringLiteral(secret)},
+                                              {"LIMIT", std::to_string(kBridgeCallsPerMessage)}});
 }
 
 // The keys of the window's commands. The page's own keys (zoom among them) pass untouched.

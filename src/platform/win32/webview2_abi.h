@@ -9,15 +9,10 @@
 // skip a slot: unused methods up to the last one used stay, with their real parameter types.
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
+#include "platform/win32/lean_windows.h"
+
 #include <objidl.h>
 #include <unknwn.h>
-#include <windows.h>
 
 namespace norla::platform::webview2 {
 

@@ -2,16 +2,11 @@
 // halves of the platform interfaces.
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
+#include "platform/win32/lean_windows.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-#include <windows.h>
 
 namespace norla::platform::win32 {
 
