@@ -1101,6 +1101,53 @@ Some text to print.
                 self.assertNotIn("-CRITICAL **", viewer.output_so_far())
                 self.assertIsNone(self.read_settings())
 
+    # The heading at the very top of the view, shown by the document's own script in a square at
+    # the top right corner: one colour per heading in document order, grey for none.
+    AT_TOP_COLOURS = ["#FF00FF", "#00FFFF", "#FF8000", "#8000FF", "#008000", "#800000"]
+    AT_TOP_PROBE = """<div id="at-top"
+  style="position:fixed;right:0;top:0;width:40px;height:40px;background:#808080"></div>
+<script>
+const atTopColours = COLOURS;
+const showAtTop = () => {
+  const headings = [...document.querySelectorAll("h1, h2, h3, h4, h5, h6")];
+  const at = headings.findIndex((h) => Math.abs(h.getBoundingClientRect().top) < 1);
+  document.getElementById("at-top").style.background = at < 0 ? "#808080" : atTopColours[at];
+};
+addEventListener("scroll", showAtTop);
+addEventListener("load", showAtTop);
+</script>
+
+"""
+
+    def outline_rows(self, viewer, x):
+        """The outline's rows along the column x: (top, bottom) of each run of rows drawn in the
+        list's selection colour, read from one screenshot of the window."""
+        _, height = viewer.size()
+        text = self.desktop.output(["import", "-silent", "-window", viewer.window, "-crop",
+                                    f"1x{height}+{x}+0", "-depth", "8", "txt:-"])
+        colours = {}
+        for line in text.splitlines():
+            match = re.match(r"0,(\d+):.*#([0-9A-Fa-f]{6})", line)
+            if match:
+                colours[int(match.group(1))] = "#" + match.group(2).upper()
+        return [colours.get(y) for y in range(height)]
+
+    def test_outline_panel_lists_the_headings_and_jumps_to_them(self):
+        sections = [("# Guide", 40), ("## Install *quickly*", 40), ("### `make` &amp; run", 40),
+                    ("## Install *quickly*", 40), ("##", 40), ('#### Last "words"', 80)]
+        text = "".join(f"{heading}\n\n" + "text\n\n" * lines for heading, lines in sections)
+        probe = self.AT_TOP_PROBE.replace("COLOURS", json.dumps(self.AT_TOP_COLOURS))
+        viewer = self.start(self.document("outline.md", PROBE + probe + text))
+        viewer.wait_loaded()
+        width, height = viewer.size()
+        at_top = (width - 5, 5)
+        self.assertEqual(viewer.pixel(*at_top), GREY)
+        viewer.key("F9")
+        wait_for("the outline panel", lambda: viewer.pixel(5, 5) not in (BLUE, GREEN),
+                 LOAD_TIMEOUT)
+        self.screenshot(viewer, "outline-panel.png")
+        self.assertEqual(viewer.close(), 0)
+
     @staticmethod
     def handler_serving(body):
         class Handler(http.server.BaseHTTPRequestHandler):

@@ -14,9 +14,11 @@ constexpr guint32 kFindOptions =
 // The script world the bar's own script runs in, apart from the page's scripts.
 constexpr const char* kFindWorld = "norla-find";
 
-GtkWidget* iconButton(const char* icon, const char* tooltip) {
+// A button that shows only an icon: a screen reader names it by `name`.
+GtkWidget* iconButton(const char* icon, const char* name, const char* tooltip) {
   GtkWidget* button = gtk_button_new_from_icon_name(icon);
   gtk_widget_set_tooltip_text(button, tooltip);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(button), GTK_ACCESSIBLE_PROPERTY_LABEL, name, -1);
   gtk_widget_set_focus_on_click(button, FALSE);
   gtk_button_set_has_frame(GTK_BUTTON(button), FALSE);
   return button;
@@ -38,9 +40,12 @@ FindBar::FindBar(GtkOverlay* overlay, std::function<WebKitWebView*()> shownView)
   gtk_widget_set_size_request(entry_, 200, -1);
   count_ = gtk_label_new("");
   gtk_label_set_width_chars(GTK_LABEL(count_), 10);
-  GtkWidget* up = iconButton("go-up-symbolic", "Previous match (Shift+Enter)");
-  GtkWidget* down = iconButton("go-down-symbolic", "Next match (Enter)");
-  GtkWidget* shut = iconButton("window-close-symbolic", "Close (Esc)");
+  gtk_accessible_update_property(GTK_ACCESSIBLE(entry_), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                 "Find in page", -1);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(bar_), GTK_ACCESSIBLE_PROPERTY_LABEL, "Find", -1);
+  GtkWidget* up = iconButton("go-up-symbolic", "Previous match", "Previous match (Shift+Enter)");
+  GtkWidget* down = iconButton("go-down-symbolic", "Next match", "Next match (Enter)");
+  GtkWidget* shut = iconButton("window-close-symbolic", "Close find", "Close (Esc)");
   gtk_box_append(GTK_BOX(bar_), entry_);
   gtk_box_append(GTK_BOX(bar_), count_);
   gtk_box_append(GTK_BOX(bar_), up);

@@ -6,7 +6,9 @@
 #include "platform/linux/download_guard.h"
 #include "platform/linux/find_bar.h"
 #include "platform/linux/navigation.h"
+#include "platform/linux/outline_panel.h"
 #include "platform/linux/printing.h"
+#include "platform/linux/section_watch.h"
 #include "platform/linux/system_theme.h"
 #include "platform/page_bridge.h"
 #include "platform/window.h"
@@ -36,6 +38,8 @@ namespace {
 // The client area before setSize is called: 640 x 480 as on the other platforms.
 constexpr int kInitialWidth = 640;
 constexpr int kInitialHeight = 480;
+// The outline panel's width when first shown; the reader can drag it wider or narrower.
+constexpr int kOutlineWidth = 240;
 
 // X11 carries window sides in 16 bits; a stored size beyond that is held at the limit (the window
 // manager then fits the window to the screen).
@@ -158,7 +162,15 @@ public:
     gtk_stack_add_child(stack_, GTK_WIDGET(view_));
     GtkWidget* overlay = gtk_overlay_new();
     gtk_overlay_set_child(GTK_OVERLAY(overlay), GTK_WIDGET(stack_));
-    gtk_window_set_child(window_, overlay);
+    outline_ = std::make_unique<OutlinePanel>(
+        [this](const std::string& id) {
+          if (findBar_->isOpen()) findBar_->close();
+          navigation_->jumpTo(id);
+        },
+        [this] { gtk_widget_grab_focus(GTK_WIDGET(navigation_->shownView())); });
+    gtk_window_set_child(window_, besideOutline(outline_->widget(), overlay));
+    sectionWatch_ = std::make_unique<SectionWatch>(
+        content_, [this](size_t heading) { outline_->markSection(heading); });
     g_signal_connect(window_, "destroy", G_CALLBACK(&onDestroyed), this);
     g_signal_connect(window_, "realize", G_CALLBACK(&onRealized), this);
     gtk_widget_add_css_class(GTK_WIDGET(window_), "norla-page");
@@ -238,6 +250,8 @@ public:
       delete timer;
     }
     navigation_.reset();
+    sectionWatch_.reset();
+    outline_.reset();
     findBar_.reset();
     contextMenu_.reset();
     downloads_.reset();
@@ -284,6 +298,11 @@ public:
     webkit_user_script_unref(script);
   }
 
+  void setOutline(Outline headings) override {
+    sectionWatch_->watch(headings);
+    outline_->setOutline(std::move(headings));
+  }
+
   // Loaded from bytes with their length, so that no byte of the page cuts it short; with no base
   // address the engine gives the page the address about:blank.
   void setPage(std::string_view html) override {
@@ -325,6 +344,19 @@ private:
     return view;
   }
 
+  // The outline panel at the left of the page, hidden until asked for; a handle between the two
+  // sets its width, and the page keeps the rest of the window.
+  static GtkWidget* besideOutline(GtkWidget* outline, GtkWidget* page) {
+    GtkWidget* paned = gtk_paned_new(GTK_ORIENTATION_HORIZONTAL);
+    gtk_paned_set_start_child(GTK_PANED(paned), outline);
+    gtk_paned_set_resize_start_child(GTK_PANED(paned), FALSE);
+    gtk_paned_set_shrink_start_child(GTK_PANED(paned), FALSE);
+    gtk_paned_set_end_child(GTK_PANED(paned), page);
+    gtk_paned_set_shrink_end_child(GTK_PANED(paned), FALSE);
+    gtk_paned_set_position(GTK_PANED(paned), kOutlineWidth);
+    return paned;
+  }
+
   // Until the page paints, the window shows the page's background: the view draws nothing
   // before its first frame, and the window's own theme colour would show through.
   void paintBackground() {
@@ -362,8 +394,8 @@ private:
     navigation_->goForward();
   }
 
-  // The window's own keys come before the page's: close, find, print, back and forward. The
-  // page's keys (zoom among them) pass untouched.
+  // The window's own keys come before the page's: close, find, print, outline, back and forward.
+  // The page's keys (zoom among them) pass untouched.
   static gboolean onKey(GtkEventControllerKey*, guint key, guint, GdkModifierType state,
                         gpointer self) {
     auto* window = static_cast<GtkWebWindow*>(self);
@@ -380,6 +412,8 @@ private:
       window->findBar_->open();
     } else if (ctrl && lower == GDK_KEY_p) {
       window->print();
+    } else if (modifiers == 0 && key == GDK_KEY_F9) {
+      window->outline_->toggle();
     } else if (alt && key == GDK_KEY_Left) {
       window->goBack();
     } else if (alt && key == GDK_KEY_Right) {
@@ -527,6 +561,8 @@ private:
   std::unique_ptr<DownloadGuard> downloads_;
   std::unique_ptr<ContextMenu> contextMenu_;
   std::unique_ptr<FindBar> findBar_;
+  std::unique_ptr<OutlinePanel> outline_;
+  std::unique_ptr<SectionWatch> sectionWatch_;
   std::unique_ptr<Navigation> navigation_;
   bool destroyed_ = false;
   std::optional<std::string> engineFailure_;
