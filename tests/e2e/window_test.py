@@ -1119,18 +1119,40 @@ addEventListener("load", showAtTop);
 
 """
 
-    def outline_rows(self, viewer, x):
-        """The outline's rows along the column x: (top, bottom) of each run of rows drawn in the
-        list's selection colour, read from one screenshot of the window."""
+    def marked_rows(self, viewer):
+        """The outline's rows drawn in the list's selection colour, as (top, bottom) runs along a
+        column of the panel right of the headings' text; runs of a few pixels (a focus ring) are
+        not rows."""
         _, height = viewer.size()
         text = self.desktop.output(["import", "-silent", "-window", viewer.window, "-crop",
-                                    f"1x{height}+{x}+0", "-depth", "8", "txt:-"])
+                                    f"1x{height}+200+0", "-depth", "8", "txt:-"])
         colours = {}
         for line in text.splitlines():
             match = re.match(r"0,(\d+):.*#([0-9A-Fa-f]{6})", line)
             if match:
-                colours[int(match.group(1))] = "#" + match.group(2).upper()
-        return [colours.get(y) for y in range(height)]
+                colours[int(match.group(1))] = match.group(2).upper()
+        background = colours.get(height - 2)
+        runs, top = [], None
+        for y in range(height + 1):
+            marked = y < height and colours.get(y) != background
+            if marked and top is None:
+                top = y
+            elif not marked and top is not None:
+                if y - top >= 10:
+                    runs.append((top, y))
+                top = None
+        return runs
+
+    def wait_marked(self, viewer, rows, what):
+        """Waits until exactly the rows (indices, from the geometry `self.rows`) are marked."""
+        first, pitch = self.rows
+
+        def marked():
+            runs = self.marked_rows(viewer)
+            found = [round((top - first) / pitch) for top, _ in runs]
+            return found == rows
+
+        wait_for(what, marked, LOAD_TIMEOUT)
 
     def test_outline_panel_lists_the_headings_and_jumps_to_them(self):
         sections = [("# Guide", 40), ("## Install *quickly*", 40), ("### `make` &amp; run", 40),
@@ -1139,13 +1161,78 @@ addEventListener("load", showAtTop);
         probe = self.AT_TOP_PROBE.replace("COLOURS", json.dumps(self.AT_TOP_COLOURS))
         viewer = self.start(self.document("outline.md", PROBE + probe + text))
         viewer.wait_loaded()
-        width, height = viewer.size()
+        width, _ = viewer.size()
         at_top = (width - 5, 5)
-        self.assertEqual(viewer.pixel(*at_top), GREY)
+
+        def wait_at_top(index, what):
+            colour = GREY if index is None else self.AT_TOP_COLOURS[index]
+            viewer.wait_pixel(*at_top, (colour,), what)
+
+        wait_at_top(None, "the page at its top")
+        # F9 shows the panel with the keyboard on its first row; the next row gives the pitch.
         viewer.key("F9")
         wait_for("the outline panel", lambda: viewer.pixel(5, 5) not in (BLUE, GREEN),
                  LOAD_TIMEOUT)
+        runs = wait_for("the first row marked", lambda: self.marked_rows(viewer), LOAD_TIMEOUT)
+        first = runs[0][0]
+        viewer.key("Down")
+        second = wait_for("the second row marked", lambda: [
+            top for top, _ in self.marked_rows(viewer) if top > first], LOAD_TIMEOUT)[0]
+        self.rows = (first, second - first)
         self.screenshot(viewer, "outline-panel.png")
+
+        def row_centre(index):
+            return first + index * (second - first) + (second - first) // 2
+
+        # Enter on a row, and a click on each of the two headings of the same text and on the
+        # empty heading, bring each to the top of the view.
+        viewer.key("Return")
+        wait_at_top(1, "the first Install heading at the top after Enter")
+        self.wait_marked(viewer, [1], "the mark on the first Install heading")
+        for row in (3, 4):
+            viewer.click(100, row_centre(row))
+            # Away from the list, whose row under the pointer is lit as well.
+            self.desktop.output(["xdotool", "mousemove", "--window", viewer.window, "600", "600"])
+            wait_at_top(row, f"heading {row} at the top after a click")
+            self.wait_marked(viewer, [row], f"the mark on row {row}")
+        # Alt+Left goes back through the jumps, and the mark follows the page.
+        for row in (3, 1):
+            viewer.key("alt+Left")
+            wait_at_top(row, f"heading {row} at the top again after Alt+Left")
+            self.wait_marked(viewer, [row], f"the mark back on row {row}")
+        viewer.key("alt+Left")
+        wait_at_top(None, "the page at its top again")
+        self.wait_marked(viewer, [], "no mark above the first heading")
+        # Type-ahead: "l" finds the only heading starting with it, and Enter goes there.
+        viewer.key("l")
+        self.wait_marked(viewer, [5], "the row found by its first letter")
+        viewer.key("Return")
+        wait_at_top(5, "the last heading at the top")
+        # The page scrolled by the reader: Escape gives it the keys, Home and End scroll it.
+        viewer.key("Escape")
+        viewer.key("Home")
+        wait_at_top(None, "the page at its top after Home")
+        self.wait_marked(viewer, [], "no mark at the top of the page")
+        viewer.key("End")
+        self.wait_marked(viewer, [5], "the mark on the last heading at the end of the page")
+        # F9 again hides the panel and the page takes the whole window.
+        viewer.key("F9")
+        wait_for("the panel to hide", lambda: viewer.pixel(5, 5) in (BLUE, YELLOW), LOAD_TIMEOUT)
+        self.assertEqual(viewer.close(), 0)
+
+    def test_outline_panel_of_a_document_without_headings_says_so(self):
+        viewer = self.start(self.document("plain.md", PROBE + "Only text.\n"))
+        viewer.wait_loaded()
+        viewer.key("F9")
+        wait_for("the outline panel", lambda: viewer.pixel(5, 5) not in (BLUE, GREEN),
+                 LOAD_TIMEOUT)
+        self.screenshot(viewer, "outline-panel-empty.png")
+        # No row, and a line of text under the panel's title where rows would start.
+        self.assertEqual(self.marked_rows(viewer), [])
+        text = self.desktop.output(["import", "-silent", "-window", viewer.window, "-crop",
+                                    "220x20+10+32", "-depth", "8", "txt:-"])
+        inked = [line for line in text.splitlines()[1:] if "#FFFFFF" not in line.upper()]
+        self.assertGreater(len(inked), 100, "no words in the empty panel")
         self.assertEqual(viewer.close(), 0)
 
     @staticmethod
