@@ -105,9 +105,9 @@ RECT OutlinePanel::layout(RECT client, UINT dpi) {
     handle_ = RECT{};
     return client;
   }
-  const int height = client.bottom - client.top;
-  const int widest =
-      std::max(at(kNarrowest, dpi), client.right - client.left - at(kNarrowestPage + kHandle, dpi));
+  const auto height = static_cast<int>(client.bottom - client.top);
+  const auto clientWidth = static_cast<int>(client.right - client.left);
+  const int widest = std::max(at(kNarrowest, dpi), clientWidth - at(kNarrowestPage + kHandle, dpi));
   const int width = std::clamp(at(width_, dpi), at(kNarrowest, dpi), widest);
   const int title = at(kTitleHeight, dpi);
   const int margin = at(kTextMargin, dpi);
