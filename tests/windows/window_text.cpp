@@ -2,9 +2,9 @@
 // session (Wine prefix), with the text of each of their controls: one line for the window
 // ("window <class> <title>"), then one line per control ("control <class> <text>", line breaks in
 // a text shown as \n; a list box's is followed by "listbox shown|hidden COUNT" and one line
-// "item <text>" per row), and "foreground" when that window is the one that takes the keyboard. Exits
-// with 0 when such a window exists and 2 when none does. The message-box check reads what a box
-// really shows through it, and waits until the box takes the keys before it presses one.
+// "item <text>" per row), and "foreground" when that window is the one that takes the keyboard.
+// Exits with 0 when such a window exists and 2 when none does. The message-box check reads what a
+// box really shows through it, and waits until the box takes the keys before it presses one.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
