@@ -1294,6 +1294,73 @@ class AccessibleDesktopTest(unittest.TestCase):
                 self.assertNotIn("assertion", viewer.output_so_far())
 
 
+    def accessible_tree(self):
+        """The accessible objects of the applications on the accessibility bus, as (depth, role,
+        name) in tree order, read through gdbus; the web view's own content is left out."""
+        address = re.search(r"'([^']*)'", self.desktop.output(
+            ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+             "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"])).group(1)
+
+        def call(owner, path, method, *args):
+            return self.desktop.output(["gdbus", "call", "--address", address, "--dest", owner,
+                                        "--object-path", path, "--method", method, *args])
+
+        def children(owner, path):
+            return re.findall(r"\('([^']*)', (?:objectpath )?'([^']*)'\)",
+                              call(owner, path, "org.a11y.atspi.Accessible.GetChildren"))
+
+        found = []
+
+        def walk(owner, path, depth):
+            role = re.search(r"\('(.*)',\)", call(
+                owner, path, "org.a11y.atspi.Accessible.GetRoleName")).group(1)
+            name = re.search(r"\(<'(.*)'>,\)", call(
+                owner, path, "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible",
+                "Name")).group(1)
+            found.append((depth, role, name))
+            if name != "WebKitWebView":
+                for child in children(owner, path):
+                    walk(*child, depth + 1)
+
+        for application in children("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"):
+            walk(*application, 0)
+        return found
+
+    def test_outline_and_find_bar_carry_accessible_names(self):
+        path = os.path.join(self.desktop.root, "outline.md")
+        with open(path, "w") as out:
+            out.write(PROBE + "# Guide\n\n## *Install* &amp; `make`\n\n##\n\n### Again\n")
+        viewer = Viewer(self.desktop, [path])
+        self.addCleanup(lambda: viewer.process.poll() is None and viewer.process.kill())
+        viewer.wait_loaded()
+        viewer.key("F9")
+        wait_for("the outline panel", lambda: viewer.pixel(5, 5) not in (BLUE, GREEN),
+                 LOAD_TIMEOUT)
+        viewer.key("ctrl+f")
+
+        def named():
+            tree = self.accessible_tree()
+            lists = [i for i, (_, role, name) in enumerate(tree)
+                     if role == "list" and name == "Headings of the document"]
+            return tree if lists and ("search box", "Find in page") in [
+                (role, name) for _, role, name in tree] else None
+
+        tree = wait_for("the outline and the find bar on the accessibility bus", named,
+                        LOAD_TIMEOUT)
+        at = next(i for i, (_, role, name) in enumerate(tree)
+                  if role == "list" and name == "Headings of the document")
+        depth = tree[at][0]
+        rows = [name for d, role, name in tree[at + 1:] if d == depth + 1 and
+                role == "list item"]
+        self.assertEqual(rows, ["Guide, level 1", "Install & make, level 2",
+                                "Empty heading, level 2", "Again, level 3"], tree)
+        self.assertIn(("group", "Outline"), [(role, name) for _, role, name in tree])
+        names = {(role, name) for _, role, name in tree}
+        for button in ("Previous match", "Next match", "Close find"):
+            self.assertIn(("button", button), names, tree)
+        self.assertEqual(viewer.close(), 0)
+
+
 class StartupTest(unittest.TestCase):
     """Runs that never reach a window; no desktop needed."""
 
