@@ -37,12 +37,14 @@ int main(int argc, char** argv) {
   // settings survives, instead of the signal ending the viewer.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
+  // Asked once: the page's palette and the window's first paint follow the same answer.
   page::darkMode = platform::isSystemDark();
   app::Config settings = app::loadConfig();
   page::pageZoom = settings.Zoom;
   app::PageAndTitle document = app::loadDocument(platform::commandLineWords(argc, argv));
 
-  platform::WindowResult created = platform::createWindow(/*devTools=*/false);
+  platform::WindowResult created =
+      platform::createWindow({.devTools = false, .dark = page::darkMode});
   if (!created.window) {
     platform::reportFailure(created.error);
     return 1;

@@ -49,7 +49,14 @@ struct WindowResult {
   std::string error;              // one line saying why the window could not come up
 };
 
-WindowResult createWindow(bool devTools);
+struct WindowOptions {
+  bool devTools = false;
+  // The system's theme as the program read it at start: the window's first paint and title bar
+  // follow it until the system announces a change.
+  bool dark = false;
+};
+
+WindowResult createWindow(const WindowOptions& options);
 
 // Tells the user why the window could not come up or had to close: on standard error on Linux, in
 // one message box on Windows, where a GUI program has no console.

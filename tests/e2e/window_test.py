@@ -646,17 +646,19 @@ addEventListener("load", () => {
         return json.loads(text) if text else None
 
     def test_page_function_flood_costs_bounded_memory(self):
-        # The page calls without waiting for the promises, in bursts, for ten seconds, and then
-        # sends one last value and turns a second probe yellow once that call has settled.
+        # The page calls without waiting for the promises, in bursts, until the test presses a
+        # key; then it sends one last value and turns a second probe yellow once that call has
+        # settled. The flood lasts as long as the test needs it, however slow the machine.
         flood = """<div id="flood" style="position:fixed;left:0;top:60px;width:40px;height:40px;
 background:#808080"></div>
 <script>
+let stopped = false;
+addEventListener("keydown", (event) => { if (event.key === "x") stopped = true; });
 addEventListener("load", () => {
-  const end = performance.now() + 10000;
   let calls = 0;
   const burst = () => {
     for (let i = 0; i < 500; i++) __norla_saveZoom(1 + (++calls % 1000) / 1000);
-    if (performance.now() < end) return setTimeout(burst, 0);
+    if (!stopped) return setTimeout(burst, 0);
     __norla_saveZoom(1.2345).then(() => {
       document.getElementById("flood").style.background = "#ffff00";
     });
@@ -681,11 +683,9 @@ addEventListener("load", () => {
         resized = wait_for("the new size in the file", lambda: (
             lambda stored: stored if stored and stored["width"] != 900 else None)(
                 self.settings_json()), LOAD_TIMEOUT)
-        self.assertNotEqual(resized.get("zoom"), 1.2345, "the size came after the flood")
 
         time.sleep(max(0.0, measured + 4 - time.monotonic()))
         after = [resident_kib(pid) for pid in processes]
-        self.assertEqual(viewer.pixel(5, 65), GREY, "the flood ended before the measurement")
         growth = [(b - a) / 1024 for a, b in zip(before, after)]
         print(f"\nresident memory during the flood (MiB): before {[a // 1024 for a in before]}, "
               f"4 s later {[b // 1024 for b in after]}", file=sys.stderr)
@@ -693,6 +693,8 @@ addEventListener("load", () => {
             self.assertLess(grown, 8, f"process {pid} grew by {grown:.1f} MiB in 4 s")
 
         # The last value the page sent is in the file once the window has closed.
+        self.assertEqual(viewer.pixel(5, 65), GREY, "the flood ended before it was stopped")
+        viewer.key("x")
         viewer.wait_pixel(5, 65, (YELLOW,), "the last call")
         self.assertEqual(viewer.close(), 0)
         self.assertEqual(self.settings_json(), {"width": resized["width"],
@@ -1223,7 +1225,8 @@ addEventListener("load", showAtTop);
     def test_outline_panel_of_a_document_without_headings_says_so(self):
         viewer = self.start(self.document("plain.md", PROBE + "Only text.\n"))
         viewer.wait_loaded()
-        viewer.key("F9")
+        # The context menu's Outline item is the same command as F9.
+        self.context_menu(viewer, 500, 500, "o")
         wait_for("the outline panel", lambda: viewer.pixel(5, 5) not in (BLUE, GREEN),
                  LOAD_TIMEOUT)
         self.screenshot(viewer, "outline-panel-empty.png")
@@ -1233,6 +1236,8 @@ addEventListener("load", showAtTop);
                                     "220x20+10+32", "-depth", "8", "txt:-"])
         inked = [line for line in text.splitlines()[1:] if "#FFFFFF" not in line.upper()]
         self.assertGreater(len(inked), 100, "no words in the empty panel")
+        viewer.key("F9")
+        viewer.wait_pixel(5, 5, (BLUE,), "the panel hidden by F9")
         self.assertEqual(viewer.close(), 0)
 
     @staticmethod

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <string_view>
 #include <utility>
 
 namespace norla::platform {
@@ -39,48 +38,30 @@ bool holds(WebKitContextMenu* menu, WebKitContextMenuAction action) {
 
 } // namespace
 
-ContextMenu::ContextMenu(ContextMenuActions actions)
-    : actions_(std::move(actions)), back_(g_simple_action_new("back", nullptr)),
-      forward_(g_simple_action_new("forward", nullptr)),
-      find_(g_simple_action_new("find", nullptr)), print_(g_simple_action_new("print", nullptr)) {
-  for (GSimpleAction* action : {back_, forward_, find_, print_}) {
-    g_signal_connect(action, "activate", G_CALLBACK(&onAction), this);
-  }
-}
+ContextMenu::ContextMenu(const WindowActions& actions, std::vector<ContextMenuRow> rows,
+                         ContextMenuShaper shapeDownloads)
+    : actions_(actions), rows_(std::move(rows)), shapeDownloads_(std::move(shapeDownloads)) {}
 
-// The menu's items may hold the actions for a while after the window has gone.
 ContextMenu::~ContextMenu() {
-  for (GSimpleAction* action : {back_, forward_, find_, print_}) {
-    g_signal_handlers_disconnect_by_data(action, this);
-    g_object_unref(action);
-  }
-}
-
-void ContextMenu::onAction(GSimpleAction* action, GVariant*, gpointer self) {
-  ContextMenuActions& actions = static_cast<ContextMenu*>(self)->actions_;
-  std::string_view name = g_action_get_name(G_ACTION(action));
-  if (name == "back") {
-    actions.goBack();
-  } else if (name == "forward") {
-    actions.goForward();
-  } else if (name == "find") {
-    actions.find();
-  } else if (name == "print") {
-    actions.print();
-  }
+  for (WebKitWebView* view : views_) g_signal_handlers_disconnect_by_data(view, this);
 }
 
 void ContextMenu::watch(WebKitWebView* view) {
+  views_.push_back(view);
   g_signal_connect(view, "context-menu", G_CALLBACK(&onContextMenu), this);
 }
 
 void ContextMenu::forget(WebKitWebView* view) {
+  auto found = std::find(views_.begin(), views_.end(), view);
+  if (found == views_.end()) return;
+  views_.erase(found);
   g_signal_handlers_disconnect_by_data(view, this);
 }
 
-gboolean ContextMenu::onContextMenu(WebKitWebView*, WebKitContextMenu* menu,
+gboolean ContextMenu::onContextMenu(WebKitWebView* view, WebKitContextMenu* menu,
                                     WebKitHitTestResult* hit, gpointer self) {
   auto* shaper = static_cast<ContextMenu*>(self);
+  shaper->shapeDownloads_(view, menu, hit);
   GList* items = g_list_copy(webkit_context_menu_get_items(menu));
   int position = 0;
   for (GList* entry = items; entry != nullptr; entry = entry->next, ++position) {
@@ -129,20 +110,16 @@ gboolean ContextMenu::onContextMenu(WebKitWebView*, WebKitContextMenu* menu,
     }
   }
 
-  g_simple_action_set_enabled(shaper->back_, shaper->actions_.canGoBack() ? TRUE : FALSE);
-  g_simple_action_set_enabled(shaper->forward_, shaper->actions_.canGoForward() ? TRUE : FALSE);
   if (webkit_context_menu_get_n_items(menu) > 0) {
     webkit_context_menu_append(menu, webkit_context_menu_item_new_separator());
   }
-  webkit_context_menu_append(
-      menu, webkit_context_menu_item_new_from_gaction(G_ACTION(shaper->back_), "_Back", nullptr));
-  webkit_context_menu_append(menu, webkit_context_menu_item_new_from_gaction(
-                                       G_ACTION(shaper->forward_), "_Forward", nullptr));
-  webkit_context_menu_append(menu, webkit_context_menu_item_new_separator());
-  webkit_context_menu_append(
-      menu, webkit_context_menu_item_new_from_gaction(G_ACTION(shaper->find_), "F_ind…", nullptr));
-  webkit_context_menu_append(menu, webkit_context_menu_item_new_from_gaction(
-                                       G_ACTION(shaper->print_), "_Print…", nullptr));
+  for (const ContextMenuRow& row : shaper->rows_) {
+    webkit_context_menu_append(
+        menu, row.command == nullptr
+                  ? webkit_context_menu_item_new_separator()
+                  : webkit_context_menu_item_new_from_gaction(shaper->actions_.action(row.command),
+                                                              row.label, nullptr));
+  }
   return FALSE;
 }
 

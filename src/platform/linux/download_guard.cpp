@@ -61,7 +61,6 @@ public:
   void watchToo(WebKitWebView* view) override {
     views_.insert(view);
     g_signal_connect(view, "decide-policy", G_CALLBACK(&onDecidePolicy), this);
-    g_signal_connect(view, "context-menu", G_CALLBACK(&onContextMenu), this);
     g_signal_connect(view, "load-changed", G_CALLBACK(&onLoadChanged), this);
   }
 
@@ -99,6 +98,32 @@ public:
     g_object_unref(session_);
   }
 
+  // The engine's own download items save without asking.
+  void shapeContextMenu(WebKitWebView* view, WebKitContextMenu* menu,
+                        WebKitHitTestResult* hit) override {
+    menuView_ = view;
+    GList* items = g_list_copy(webkit_context_menu_get_items(menu));
+    int position = 0;
+    for (GList* entry = items; entry != nullptr; entry = entry->next, ++position) {
+      auto* item = static_cast<WebKitContextMenuItem*>(entry->data);
+      WebKitContextMenuAction action = webkit_context_menu_item_get_stock_action(item);
+      for (const MenuDownload& download : menuDownloads) {
+        if (download.action != action) continue;
+        const char* address = download.address(hit);
+        webkit_context_menu_remove(menu, item);
+        if (address != nullptr) {
+          WebKitContextMenuItem* replacement = webkit_context_menu_item_new_from_gaction(
+              G_ACTION(menuAction_), download.label, g_variant_new_string(address));
+          webkit_context_menu_insert(menu, replacement, position);
+        } else {
+          --position;
+        }
+        break;
+      }
+    }
+    g_list_free(items);
+  }
+
 private:
   void remember(const char* address) {
     if (address == nullptr) return;
@@ -134,35 +159,6 @@ private:
                         WEBKIT_NAVIGATION_TYPE_LINK_CLICKED)) {
       guard->remember(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
     }
-    return FALSE;
-  }
-
-  // The engine's own download items save without asking; they are replaced by items that start
-  // the same download as the reader's.
-  static gboolean onContextMenu(WebKitWebView* view, WebKitContextMenu* menu,
-                                WebKitHitTestResult* hit, gpointer self) {
-    auto* guard = static_cast<WebDownloadGuard*>(self);
-    guard->menuView_ = view;
-    GList* items = g_list_copy(webkit_context_menu_get_items(menu));
-    int position = 0;
-    for (GList* entry = items; entry != nullptr; entry = entry->next, ++position) {
-      auto* item = static_cast<WebKitContextMenuItem*>(entry->data);
-      WebKitContextMenuAction action = webkit_context_menu_item_get_stock_action(item);
-      for (const MenuDownload& download : menuDownloads) {
-        if (download.action != action) continue;
-        const char* address = download.address(hit);
-        webkit_context_menu_remove(menu, item);
-        if (address != nullptr) {
-          WebKitContextMenuItem* replacement = webkit_context_menu_item_new_from_gaction(
-              G_ACTION(guard->menuAction_), download.label, g_variant_new_string(address));
-          webkit_context_menu_insert(menu, replacement, position);
-        } else {
-          --position;
-        }
-        break;
-      }
-    }
-    g_list_free(items);
     return FALSE;
   }
 

@@ -7,6 +7,8 @@
 #include <memory>
 
 typedef struct _WebKitWebView WebKitWebView;
+typedef struct _WebKitContextMenu WebKitContextMenu;
+typedef struct _WebKitHitTestResult WebKitHitTestResult;
 
 namespace norla::platform {
 
@@ -22,6 +24,10 @@ public:
   // The next load of `view`, redirects included, is the reader's own: the window moved a link the
   // reader clicked elsewhere into it.
   virtual void vouchFor(WebKitWebView* view) = 0;
+  // The engine's own download items in a context menu of `view` save without asking: they give
+  // way to items that start the same download as the reader's.
+  virtual void shapeContextMenu(WebKitWebView* view, WebKitContextMenu* menu,
+                                WebKitHitTestResult* hit) = 0;
 };
 
 } // namespace norla::platform

@@ -1,5 +1,6 @@
 #include "platform/linux/find_bar.h"
 
+#include <string_view>
 #include <utility>
 
 namespace norla::platform {
@@ -24,17 +25,34 @@ GtkWidget* iconButton(const char* icon, const char* name, const char* tooltip) {
   return button;
 }
 
+// The search bar's own close button shows only an icon too; it is the one button of the bar
+// that is not ours.
+void nameCloseButton(GtkWidget* widget) {
+  for (GtkWidget* child = gtk_widget_get_first_child(widget); child != nullptr;
+       child = gtk_widget_get_next_sibling(child)) {
+    if (GTK_IS_BUTTON(child) && gtk_button_get_icon_name(GTK_BUTTON(child)) != nullptr &&
+        std::string_view(gtk_button_get_icon_name(GTK_BUTTON(child))) == "window-close-symbolic") {
+      gtk_accessible_update_property(GTK_ACCESSIBLE(child), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                     "Close find", -1);
+      return;
+    }
+    nameCloseButton(child);
+  }
+}
+
 } // namespace
 
 FindBar::FindBar(GtkOverlay* overlay, std::function<WebKitWebView*()> shownView)
     : shownView_(std::move(shownView)) {
-  bar_ = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
-  gtk_widget_add_css_class(bar_, "toolbar");
-  gtk_widget_add_css_class(bar_, "osd");
+  // The search bar brings its reveal, its close button and Esc in the entry; it lies over the
+  // page's top right corner, so that opening it neither moves nor covers the page's text.
+  bar_ = gtk_search_bar_new();
+  gtk_search_bar_set_show_close_button(GTK_SEARCH_BAR(bar_), TRUE);
   gtk_widget_set_halign(bar_, GTK_ALIGN_END);
   gtk_widget_set_valign(bar_, GTK_ALIGN_START);
   gtk_widget_set_margin_end(bar_, 16);
   gtk_widget_set_margin_top(bar_, 8);
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
 
   entry_ = gtk_search_entry_new();
   gtk_widget_set_size_request(entry_, 200, -1);
@@ -45,23 +63,25 @@ FindBar::FindBar(GtkOverlay* overlay, std::function<WebKitWebView*()> shownView)
   gtk_accessible_update_property(GTK_ACCESSIBLE(bar_), GTK_ACCESSIBLE_PROPERTY_LABEL, "Find", -1);
   GtkWidget* up = iconButton("go-up-symbolic", "Previous match", "Previous match (Shift+Enter)");
   GtkWidget* down = iconButton("go-down-symbolic", "Next match", "Next match (Enter)");
-  GtkWidget* shut = iconButton("window-close-symbolic", "Close find", "Close (Esc)");
-  gtk_box_append(GTK_BOX(bar_), entry_);
-  gtk_box_append(GTK_BOX(bar_), count_);
-  gtk_box_append(GTK_BOX(bar_), up);
-  gtk_box_append(GTK_BOX(bar_), down);
-  gtk_box_append(GTK_BOX(bar_), shut);
-  gtk_widget_set_visible(bar_, FALSE);
+  gtk_box_append(GTK_BOX(box), entry_);
+  gtk_box_append(GTK_BOX(box), count_);
+  gtk_box_append(GTK_BOX(box), up);
+  gtk_box_append(GTK_BOX(box), down);
+  gtk_search_bar_set_child(GTK_SEARCH_BAR(bar_), box);
+  gtk_search_bar_connect_entry(GTK_SEARCH_BAR(bar_), GTK_EDITABLE(entry_));
+  nameCloseButton(bar_);
   gtk_overlay_add_overlay(overlay, bar_);
+  // Held, so that the handlers can be disconnected even after the window has gone.
+  g_object_ref(bar_);
+  g_object_ref(entry_);
 
+  g_signal_connect(bar_, "notify::search-mode-enabled", G_CALLBACK(&onShownOrHidden), this);
   g_signal_connect(entry_, "search-changed", G_CALLBACK(&onChanged), this);
   g_signal_connect(entry_, "activate", G_CALLBACK(&onActivate), this);
-  g_signal_connect(entry_, "stop-search", G_CALLBACK(&onStop), this);
   g_signal_connect(entry_, "next-match", G_CALLBACK(&onNextMatch), this);
   g_signal_connect(entry_, "previous-match", G_CALLBACK(&onPreviousMatch), this);
   g_signal_connect_swapped(up, "clicked", G_CALLBACK(+[](FindBar* bar) { bar->previous(); }), this);
   g_signal_connect_swapped(down, "clicked", G_CALLBACK(+[](FindBar* bar) { bar->next(); }), this);
-  g_signal_connect_swapped(shut, "clicked", G_CALLBACK(+[](FindBar* bar) { bar->close(); }), this);
   // Shift+Enter steps back; the entry's own Enter steps forward.
   GtkEventController* keys = gtk_event_controller_key_new();
   gtk_event_controller_set_propagation_phase(keys, GTK_PHASE_CAPTURE);
@@ -70,11 +90,15 @@ FindBar::FindBar(GtkOverlay* overlay, std::function<WebKitWebView*()> shownView)
 }
 
 FindBar::~FindBar() {
+  g_signal_handlers_disconnect_by_data(bar_, this);
+  g_signal_handlers_disconnect_by_data(entry_, this);
+  g_object_unref(entry_);
+  g_object_unref(bar_);
   disconnectView();
 }
 
 bool FindBar::isOpen() const {
-  return gtk_widget_get_visible(bar_);
+  return gtk_search_bar_get_search_mode(GTK_SEARCH_BAR(bar_));
 }
 
 void FindBar::open() {
@@ -88,19 +112,23 @@ void FindBar::open() {
     g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(&onNotFound), this);
   }
   bool wasOpen = isOpen();
-  gtk_widget_set_visible(bar_, TRUE);
+  gtk_search_bar_set_search_mode(GTK_SEARCH_BAR(bar_), TRUE);
   gtk_widget_grab_focus(entry_);
   gtk_editable_select_region(GTK_EDITABLE(entry_), 0, -1);
   if (!wasOpen) search();
 }
 
 void FindBar::close() {
-  if (!isOpen()) return;
-  gtk_widget_set_visible(bar_, FALSE);
-  if (view_ != nullptr) {
-    webkit_find_controller_search_finish(webkit_web_view_get_find_controller(view_));
-    gtk_widget_grab_focus(GTK_WIDGET(view_));
-  }
+  gtk_search_bar_set_search_mode(GTK_SEARCH_BAR(bar_), FALSE);
+}
+
+// However the bar closes (its button, Esc, the window), the search ends and the keyboard goes back
+// to the page.
+void FindBar::onShownOrHidden(GObject*, GParamSpec*, gpointer self) {
+  auto* bar = static_cast<FindBar*>(self);
+  if (bar->isOpen() || bar->view_ == nullptr) return;
+  webkit_find_controller_search_finish(webkit_web_view_get_find_controller(bar->view_));
+  gtk_widget_grab_focus(GTK_WIDGET(bar->view_));
 }
 
 void FindBar::next() {
@@ -167,10 +195,6 @@ void FindBar::onChanged(GtkSearchEntry*, gpointer self) {
 
 void FindBar::onActivate(GtkSearchEntry*, gpointer self) {
   static_cast<FindBar*>(self)->next();
-}
-
-void FindBar::onStop(GtkSearchEntry*, gpointer self) {
-  static_cast<FindBar*>(self)->close();
 }
 
 void FindBar::onNextMatch(GtkSearchEntry*, gpointer self) {

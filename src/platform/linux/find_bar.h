@@ -1,4 +1,4 @@
-// Find in page: a small bar of GTK widgets over the top right corner of the page, driving the
+// Find in page: a search bar over the top right corner of the page, driving the
 // engine's find controller, so that finding adds nothing to the page. Incremental, ignores case,
 // wraps around, and shows "n of m" or "not found".
 #pragma once
@@ -34,7 +34,7 @@ private:
 
   static void onChanged(GtkSearchEntry*, gpointer self);
   static void onActivate(GtkSearchEntry*, gpointer self);
-  static void onStop(GtkSearchEntry*, gpointer self);
+  static void onShownOrHidden(GObject*, GParamSpec*, gpointer self);
   static void onNextMatch(GtkSearchEntry*, gpointer self);
   static void onPreviousMatch(GtkSearchEntry*, gpointer self);
   static gboolean onEntryKey(GtkEventControllerKey*, guint key, guint, GdkModifierType state,

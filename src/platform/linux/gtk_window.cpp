@@ -10,6 +10,7 @@
 #include "platform/linux/printing.h"
 #include "platform/linux/section_watch.h"
 #include "platform/linux/system_theme.h"
+#include "platform/linux/window_actions.h"
 #include "platform/page_bridge.h"
 #include "platform/window.h"
 
@@ -30,6 +31,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <utility>
+#include <vector>
 #include <webkit/webkit.h>
 
 namespace norla::platform {
@@ -136,6 +138,27 @@ std::string pageFunctionScript(const std::string& name, const std::string& secre
   return script;
 }
 
+// The keys of the window's commands. The page's own keys (zoom among them) pass untouched.
+const std::vector<WindowAccelerator> kAccelerators = {
+    {"<Control>w", "close"},
+    {"<Control>q", "close"},
+    {"<Control>f", "find"},
+    {"F3", "find-next"},
+    {"<Control>g", "find-next"},
+    {"<Shift>F3", "find-previous"},
+    {"<Control><Shift>g", "find-previous"},
+    {"<Control>p", "print"},
+    {"F9", "outline"},
+    {"<Alt>Left", "back"},
+    {"<Alt>Right", "forward"},
+};
+
+// The window's part of every context menu.
+const std::vector<ContextMenuRow> kMenuRows = {
+    {"back", "_Back"},  {"forward", "_Forward"}, {nullptr, nullptr},
+    {"find", "F_ind…"}, {"outline", "_Outline"}, {"print", "_Print…"},
+};
+
 class GtkWebWindow;
 
 struct Binding {
@@ -146,10 +169,10 @@ struct Binding {
 
 class GtkWebWindow final : public Window {
 public:
-  explicit GtkWebWindow(bool devTools)
+  explicit GtkWebWindow(const WindowOptions& options)
       : session_(webkit_network_session_new_ephemeral()), settings_(webkit_settings_new()),
-        content_(webkit_user_content_manager_new()), dark_(isLinuxDark()) {
-    webkit_settings_set_enable_developer_extras(settings_, devTools ? TRUE : FALSE);
+        content_(webkit_user_content_manager_new()), dark_(options.dark) {
+    webkit_settings_set_enable_developer_extras(settings_, options.devTools ? TRUE : FALSE);
     view_ = makeView(content_);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&onEngineEnded), this);
 
@@ -201,22 +224,19 @@ public:
         });
     findBar_ = std::make_unique<FindBar>(GTK_OVERLAY(overlay),
                                          [this] { return navigation_->shownView(); });
-    contextMenu_ = std::make_unique<ContextMenu>(ContextMenuActions{
-        [this] { return navigation_->canGoBack(); },
-        [this] { return navigation_->canGoForward(); },
-        [this] { goBack(); },
-        [this] { goForward(); },
-        [this] { findBar_->open(); },
-        [this] { print(); },
-    });
+    actions_ = std::make_unique<WindowActions>(window_, commands(), kAccelerators);
+    navigation_->onHistoryChanged([this] { historyChanged(); });
+    historyChanged();
+    contextMenu_ = std::make_unique<ContextMenu>(
+        *actions_, kMenuRows,
+        [this](WebKitWebView* view, WebKitContextMenu* menu, WebKitHitTestResult* hit) {
+          downloads_->shapeContextMenu(view, menu, hit);
+        });
     contextMenu_->watch(view_);
 
-    GtkEventController* keys = gtk_event_controller_key_new();
-    gtk_event_controller_set_propagation_phase(keys, GTK_PHASE_CAPTURE);
-    g_signal_connect(keys, "key-pressed", G_CALLBACK(&onKey), this);
-    gtk_widget_add_controller(GTK_WIDGET(window_), keys);
     // The mouse's back and forward buttons (8 and 9).
-    GtkGesture* buttons = gtk_gesture_click_new();
+    buttons_ = gtk_gesture_click_new();
+    GtkGesture* buttons = buttons_;
     gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(buttons), 0);
     gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(buttons), GTK_PHASE_CAPTURE);
     g_signal_connect(buttons, "pressed", G_CALLBACK(&onButton), this);
@@ -243,7 +263,9 @@ public:
       // The window goes below, after the parts its handlers use.
       g_signal_handlers_disconnect_by_data(window_, this);
       g_signal_handlers_disconnect_by_data(view_, this);
+      g_signal_handlers_disconnect_by_data(buttons_, this);
     }
+    for (Binding& binding : bindings_) g_signal_handlers_disconnect_by_data(content_, &binding);
     themeWatch_.reset();
     for (Timer* timer : timers_) {
       g_source_remove(timer->source);
@@ -254,6 +276,7 @@ public:
     outline_.reset();
     findBar_.reset();
     contextMenu_.reset();
+    actions_.reset();
     downloads_.reset();
     if (!destroyed_) gtk_window_destroy(window_);
     g_object_unref(stack_);
@@ -394,47 +417,23 @@ private:
     navigation_->goForward();
   }
 
-  // The window's own keys come before the page's: close, find, print, outline, back and forward.
-  // The page's keys (zoom among them) pass untouched.
-  static gboolean onKey(GtkEventControllerKey*, guint key, guint, GdkModifierType state,
-                        gpointer self) {
-    auto* window = static_cast<GtkWebWindow*>(self);
-    constexpr auto kModifiers = static_cast<GdkModifierType>(
-        GDK_CONTROL_MASK | GDK_ALT_MASK | GDK_SHIFT_MASK | GDK_SUPER_MASK | GDK_META_MASK);
-    const auto modifiers = static_cast<GdkModifierType>(state & kModifiers);
-    const guint lower = gdk_keyval_to_lower(key);
-    const bool ctrl = modifiers == GDK_CONTROL_MASK;
-    const bool ctrlShift = modifiers == (GDK_CONTROL_MASK | GDK_SHIFT_MASK);
-    const bool alt = modifiers == GDK_ALT_MASK;
-    if (ctrl && (lower == GDK_KEY_w || lower == GDK_KEY_q)) {
-      gtk_window_close(window->window_);
-    } else if (ctrl && lower == GDK_KEY_f) {
-      window->findBar_->open();
-    } else if (ctrl && lower == GDK_KEY_p) {
-      window->print();
-    } else if (modifiers == 0 && key == GDK_KEY_F9) {
-      window->outline_->toggle();
-    } else if (alt && key == GDK_KEY_Left) {
-      window->goBack();
-    } else if (alt && key == GDK_KEY_Right) {
-      window->goForward();
-    } else if ((modifiers == 0 && key == GDK_KEY_F3) || (ctrl && lower == GDK_KEY_g)) {
-      if (window->findBar_->isOpen()) {
-        window->findBar_->next();
-      } else {
-        window->findBar_->open();
-      }
-    } else if ((modifiers == GDK_SHIFT_MASK && key == GDK_KEY_F3) ||
-               (ctrlShift && lower == GDK_KEY_g)) {
-      if (window->findBar_->isOpen()) {
-        window->findBar_->previous();
-      } else {
-        window->findBar_->open();
-      }
-    } else {
-      return FALSE;
-    }
-    return TRUE;
+  // The window's commands, the actions that its keys and its context menu start.
+  std::vector<WindowCommand> commands() {
+    return {
+        {"close", [this] { gtk_window_close(window_); }},
+        {"find", [this] { findBar_->open(); }},
+        {"find-next", [this] { findBar_->isOpen() ? findBar_->next() : findBar_->open(); }},
+        {"find-previous", [this] { findBar_->isOpen() ? findBar_->previous() : findBar_->open(); }},
+        {"print", [this] { print(); }},
+        {"outline", [this] { outline_->toggle(); }},
+        {"back", [this] { goBack(); }},
+        {"forward", [this] { goForward(); }},
+    };
+  }
+
+  void historyChanged() {
+    actions_->setEnabled("back", navigation_->canGoBack());
+    actions_->setEnabled("forward", navigation_->canGoForward());
   }
 
   static void onButton(GtkGestureClick* gesture, int, double, double, gpointer self) {
@@ -445,11 +444,7 @@ private:
       return;
     }
     gtk_gesture_set_state(GTK_GESTURE(gesture), GTK_EVENT_SEQUENCE_CLAIMED);
-    if (button == 8) {
-      window->goBack();
-    } else {
-      window->goForward();
-    }
+    window->actions_->activate(button == 8 ? "back" : "forward");
   }
 
   static gboolean onTimer(gpointer data) {
@@ -548,6 +543,8 @@ private:
   // The document's view.
   WebKitWebView* view_ = nullptr;
   GtkStack* stack_ = nullptr;
+  // The mouse's back and forward buttons; the window owns it.
+  GtkGesture* buttons_ = nullptr;
   GMainLoop* loop_ = nullptr;
   // A list, so that the addresses handed to the signal handlers stay put.
   std::list<Binding> bindings_;
@@ -559,6 +556,7 @@ private:
   std::set<Timer*> timers_;
   ThemeWatchHandle themeWatch_;
   std::unique_ptr<DownloadGuard> downloads_;
+  std::unique_ptr<WindowActions> actions_;
   std::unique_ptr<ContextMenu> contextMenu_;
   std::unique_ptr<FindBar> findBar_;
   std::unique_ptr<OutlinePanel> outline_;
@@ -586,7 +584,7 @@ void useAppIcon() {
 
 } // namespace
 
-WindowResult createWindow(bool devTools) {
+WindowResult createWindow(const WindowOptions& options) {
   // Without it the window's class is empty and window managers cannot group or match it.
   if (g_get_prgname() == nullptr) g_set_prgname("norla");
   if (!gtk_init_check()) {
@@ -605,7 +603,7 @@ WindowResult createWindow(bool devTools) {
 #ifdef NORLA_ICON_NAME
   useAppIcon();
 #endif
-  return {std::make_unique<GtkWebWindow>(devTools), {}};
+  return {std::make_unique<GtkWebWindow>(options), {}};
 }
 
 void reportFailure(std::string_view line) {

@@ -74,6 +74,7 @@ Navigation::Navigation(WebKitWebView* document, GtkStack* stack, ViewMaker makeA
 }
 
 Navigation::~Navigation() {
+  historyChanged_ = nullptr;
   g_cancellable_cancel(cancellable_);
   g_object_unref(cancellable_);
   g_signal_handlers_disconnect_by_data(document_, this);
@@ -136,6 +137,7 @@ void Navigation::moveTo(size_t to) {
   webkit_web_view_evaluate_javascript(document_, scrollScript(place.x, place.y).c_str(), -1,
                                       kNavigationWorld, nullptr, cancellable_, &onPlaceRead,
                                       request);
+  changed();
 }
 
 void Navigation::onPlaceRead(GObject* view, GAsyncResult* result, gpointer data) {
@@ -167,7 +169,19 @@ void Navigation::leaveFor(const std::string& address, bool readerAsked) {
   awaitingAway_ = true;
   g_signal_connect(away_, "load-changed", G_CALLBACK(&onAwayLoad), this);
   g_signal_connect(away_, "load-failed", G_CALLBACK(&onAwayLoadFailed), this);
+  g_signal_connect(webkit_web_view_get_back_forward_list(away_), "changed",
+                   G_CALLBACK(&onAwayHistory), this);
   webkit_web_view_load_uri(away_, address.c_str());
+  changed();
+}
+
+void Navigation::onAwayHistory(WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer,
+                               gpointer self) {
+  static_cast<Navigation*>(self)->changed();
+}
+
+void Navigation::changed() {
+  if (historyChanged_) historyChanged_();
 }
 
 // The away view takes the document's place once its first page (or the engine's error page)
@@ -188,6 +202,7 @@ gboolean Navigation::onAwayLoadFailed(WebKitWebView*, WebKitLoadEvent, char*, GE
     // A download: nothing lies ahead of the document; the view goes with the next departure.
     navigation->awaitingAway_ = false;
     navigation->awayAhead_ = false;
+    navigation->changed();
   }
   return FALSE;
 }
@@ -196,6 +211,7 @@ void Navigation::show(WebKitWebView* view) {
   awayShown_ = view == away_;
   gtk_stack_set_visible_child(stack_, GTK_WIDGET(view));
   gtk_widget_grab_focus(GTK_WIDGET(view));
+  changed();
 }
 
 void Navigation::dropAway() {
@@ -204,6 +220,7 @@ void Navigation::dropAway() {
   if (away_ == nullptr) return;
   dropped_(away_);
   g_signal_handlers_disconnect_by_data(away_, this);
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(away_), this);
   // After the window has gone its stack holds no views any more.
   if (gtk_widget_get_parent(GTK_WIDGET(away_)) == GTK_WIDGET(stack_)) {
     if (awayShown_) show(document_);
@@ -212,6 +229,7 @@ void Navigation::dropAway() {
   awayShown_ = false;
   g_object_unref(away_);
   away_ = nullptr;
+  changed();
 }
 
 void Navigation::openInPlace(WebKitWebView* from, const std::string& address) {
@@ -336,6 +354,7 @@ void Navigation::jumped() {
   ++at_;
   webkit_web_view_evaluate_javascript(document_, "__norlaPlaceBeforeJump()", -1, kNavigationWorld,
                                       nullptr, cancellable_, &onPlaceRead, request);
+  changed();
 }
 
 } // namespace norla::platform

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtk/gtk.h>
 #include <string>
+#include <utility>
 #include <vector>
 #include <webkit/webkit.h>
 
@@ -28,6 +29,9 @@ public:
 
   // Loads the document into its view; a load that the document starts later leaves it instead.
   void showDocument(GBytes* page);
+
+  // `changed` is called whenever canGoBack or canGoForward may have changed.
+  void onHistoryChanged(std::function<void()> changed) { historyChanged_ = std::move(changed); }
 
   WebKitWebView* shownView() const;
   bool documentShown() const { return !awayShown_; }
@@ -54,6 +58,9 @@ private:
   static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self);
   void jumped();
+  void changed();
+  static void onAwayHistory(WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer,
+                            gpointer self);
   void moveTo(size_t to);
   static void onPlaceRead(GObject* view, GAsyncResult* result, gpointer data);
   static void onLinkRead(GObject* view, GAsyncResult* result, gpointer data);
@@ -78,6 +85,7 @@ private:
   GtkStack* stack_;
   ViewMaker makeAwayView_;
   ViewDropped dropped_;
+  std::function<void()> historyChanged_;
   WebKitWebView* away_ = nullptr;
   // Ends the window's scripts still under way when the navigation goes.
   GCancellable* cancellable_ = g_cancellable_new();

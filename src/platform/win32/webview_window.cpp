@@ -766,9 +766,9 @@ private:
 
 } // namespace
 
-WindowResult createWindow(bool devTools) {
+WindowResult createWindow(const WindowOptions& options) {
   auto window = std::make_unique<WebViewWindow>();
-  if (std::optional<std::string> failure = window->open(devTools)) {
+  if (std::optional<std::string> failure = window->open(options.devTools)) {
     return {nullptr, *failure};
   }
   return {std::move(window), {}};
