@@ -1223,12 +1223,17 @@ addEventListener("load", showAtTop);
         self.assertEqual(viewer.close(), 0)
 
     def test_outline_panel_of_a_document_without_headings_says_so(self):
+        # A window near its smallest size: the panel narrows the page, never widens the window.
+        self.write_settings(b'{"width":480,"height":600,"zoom":1}')
         viewer = self.start(self.document("plain.md", PROBE + "Only text.\n"))
         viewer.wait_loaded()
+        size = viewer.size()
         # The context menu's Outline item is the same command as F9.
-        self.context_menu(viewer, 500, 500, "o")
+        self.context_menu(viewer, 300, 300, "o")
         wait_for("the outline panel", lambda: viewer.pixel(5, 5) not in (BLUE, GREEN),
                  LOAD_TIMEOUT)
+        time.sleep(1)
+        self.assertEqual(viewer.size(), size)
         self.screenshot(viewer, "outline-panel-empty.png")
         # No row, and a line of text under the panel's title where rows would start.
         self.assertEqual(self.marked_rows(viewer), [])

@@ -294,14 +294,16 @@ public:
     gtk_window_set_title(window_, std::string(title).c_str());
   }
 
-  // The minimum goes on the web view: GTK 4 has no size hint for the whole window, and the
+  // The minimum goes on the window's content: GTK 4 has no size hint for the whole window, and the
   // toplevel's smallest size then follows from its only child. So the content area (logical
   // pixels) is never smaller than asked, and the whole window, frame included, is larger still.
   void setSize(int width, int height, SizeHint hint) override {
     width = std::clamp(width, 1, kLargestSide);
     height = std::clamp(height, 1, kLargestSide);
     if (hint == SizeHint::Min) {
-      gtk_widget_set_size_request(GTK_WIDGET(view_), width, height);
+      // The page and the outline beside it share it: showing the outline narrows the page
+      // instead of widening the window.
+      gtk_widget_set_size_request(gtk_window_get_child(window_), width, height);
     } else {
       gtk_window_set_default_size(window_, width, height);
     }
