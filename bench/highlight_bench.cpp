@@ -1,6 +1,9 @@
 // Highlighting throughput (bytes per second) on about 2 MB of real JavaScript,
-// Python and C from this machine: lexing alone, and lexing plus writing the
-// block markup as the viewer does for a fenced code block.
+// Python, bash, JSON and C from this machine, each as library sources and as
+// the code blocks of Markdown documents (named LANGUAGE-documents): lexing
+// alone, and lexing plus writing the block markup as the viewer does for a
+// fenced code block.
+#include "documents_samples.h"
 #include "highlight/block_format.h"
 #include "highlight/formatter.h"
 #include "highlight/lexer.h"
@@ -48,18 +51,29 @@ void highlightBenchmark(benchmark::State& state, const Lexer* lexer, const std::
 int main(int argc, char** argv) {
   // The benchmarks point into this list; it does not change after they are registered.
   std::vector<std::pair<std::string, std::string>> samples;
-  samples.reserve(std::size(norla::bench::kSampleLanguages));
+  // The lexer's word for each sample, beside the sample's name.
+  std::vector<std::string> words;
+  samples.reserve(2 * std::size(norla::bench::kSampleLanguages));
   for (const auto language : norla::bench::kSampleLanguages) {
     if (auto sample = norla::bench::buildSample(language)) {
       samples.emplace_back(std::string(language), std::move(*sample));
+      words.emplace_back(language);
     } else {
       std::fprintf(stderr, "highlight_bench: no %s files on this machine; skipped\n",
                    std::string(language).c_str());
     }
+    if (auto sample = norla::bench::buildDocumentsSample(language)) {
+      samples.emplace_back(std::string(language) + "-documents", std::move(*sample));
+      words.emplace_back(language);
+    } else {
+      std::fprintf(stderr, "highlight_bench: no %s blocks in documents here; skipped\n",
+                   std::string(language).c_str());
+    }
   }
 
-  for (const auto& [language, text] : samples) {
-    const Lexer* lexer = norla::highlight::lookupLexer(language);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const auto& [language, text] = samples[i];
+    const Lexer* lexer = norla::highlight::lookupLexer(words[i]);
     // Compiling the rules is a one-off cost per process, not per block.
     if (lexer == nullptr || !lexer->prepare()) {
       std::fprintf(stderr, "highlight_bench: no usable lexer for %s\n", language.c_str());

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Times norla's highlighter against highlight.js on about 2 MB each of real
-# JavaScript, Python, bash, JSON and C from this machine's packages: best of 5
+# JavaScript, Python, bash, JSON and C from this machine's packages, once as
+# library sources and once as the code blocks of the Markdown documents
+# installed here (LANGUAGE-documents: short examples, many comments and
+# strings; see bench/documents_samples.h): best of 5
 # runs, in MB/s, both as whole processes (norla-highlight; node
 # bench/hljs_run.mjs) and inside the process (highlight_bench; highlight.js's
 # one call after a warm-up), with the speed ratio norla/highlight.js per
@@ -28,12 +31,15 @@ mkdir -p "$out"
 # A language this machine has no files for is left out of the run.
 sampled=()
 for language in "${languages[@]}"; do
-  if "$norla" --sample "$language" >"$out/highlight-$language.tmp"; then
-    mv "$out/highlight-$language.tmp" "$out/highlight-$language.txt"
-    sampled+=("$language")
-  else
-    rm -f "$out/highlight-$language.tmp"
-  fi
+  for kind in "" -documents; do
+    name="$language$kind"
+    if "$norla" "--${kind:+documents-}sample" "$language" >"$out/highlight-$name.tmp"; then
+      mv "$out/highlight-$name.tmp" "$out/highlight-$name.txt"
+      sampled+=("$name")
+    else
+      rm -f "$out/highlight-$name.tmp"
+    fi
+  done
 done
 
 # Best wall time and best processor time (user and system) of 5 runs of "$@",
@@ -84,7 +90,7 @@ trap 'rm -f "$benchReport"' EXIT
 "$build/bench/highlight_bench" --benchmark_filter='^highlight/' --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=false --benchmark_format=csv 2>/dev/null |
   awk -F, '
-    $1 ~ /^"?highlight\/[a-z]+"?$/ {
+    $1 ~ /^"?highlight\/[a-z]+(-documents)?"?$/ {
       name = $1; gsub(/"|highlight\//, "", name)
       scale = ($5 ~ /ms/) ? 1e6 : ($5 ~ /us/) ? 1e3 : ($5 ~ /ns/) ? 1 : 1e9
       ns = $3 * scale
@@ -101,15 +107,16 @@ share() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 echo "load average before timing: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 echo "highlight.js $(node -p "require('$root/node_modules/highlight.js/package.json').version"), node $(node --version)"
 summary=()
-for language in "${sampled[@]}"; do
-  input="$out/highlight-$language.txt"
+for name in "${sampled[@]}"; do
+  language="${name%-documents}"
+  input="$out/highlight-$name.txt"
   bytes=$(stat -c %s "$input")
   read -r tNorla tNorlaCpu < <(bestOfFive "$norla" "$language" "$input")
-  tNorlaInside=$(awk -v l="$language" '$1 == l { print $2 }' "$benchReport")
-  tNorlaInsideCpu=$(awk -v l="$language" '$1 == l { print $3 }' "$benchReport")
+  tNorlaInside=$(awk -v l="$name" '$1 == l { print $2 }' "$benchReport")
+  tNorlaInsideCpu=$(awk -v l="$name" '$1 == l { print $3 }' "$benchReport")
   read -r tHljs tHljsCpu tHljsInside tHljsInsideCpu < <(hljsBestOfFive "$language" "$input")
   echo
-  echo "$language: $(awk -v b="$bytes" 'BEGIN { printf "%.2f MB", b / 1e6 }')"
+  echo "$name: $(awk -v b="$bytes" 'BEGIN { printf "%.2f MB", b / 1e6 }')"
   printf "  %-16s process %8s MB/s   in-process %8s MB/s\n" norla-highlight \
     "$(mbPerSecond "$bytes" "$tNorla")" \
     "$([[ -n "$tNorlaInside" ]] && mbPerSecond "$bytes" "$tNorlaInside" || echo "-")"
@@ -118,7 +125,7 @@ for language in "${sampled[@]}"; do
   printf "  speed norla/highlight.js: process %s   in-process %s   (above 1: norla faster)\n" \
     "$(ratio "$tNorla" "$tHljs")" \
     "$([[ -n "$tNorlaInside" ]] && ratio "$tNorlaInside" "$tHljsInside" || echo "-")"
-  summary+=("$(printf "  %-12s %10s %12s %12s %16s" "$language" "$(share "$tNorla" "$tHljs")" \
+  summary+=("$(printf "  %-22s %10s %12s %12s %16s" "$name" "$(share "$tNorla" "$tHljs")" \
     "$(share "$tNorlaCpu" "$tHljsCpu")" \
     "$([[ -n "$tNorlaInside" ]] && share "$tNorlaInside" "$tHljsInside" || echo "-")" \
     "$([[ -n "$tNorlaInsideCpu" ]] && share "$tNorlaInsideCpu" "$tHljsInsideCpu" || echo "-")")")
@@ -126,6 +133,6 @@ done
 
 echo
 echo "time norla/highlight.js (at most 0.10: ten times faster)"
-printf "  %-12s %10s %12s %12s %16s\n" language process "process cpu" in-process \
+printf "  %-22s %10s %12s %12s %16s\n" sample process "process cpu" in-process \
   "in-process cpu"
 printf "%s\n" "${summary[@]}"

@@ -21,7 +21,7 @@ constexpr std::string_view kLineClose = "</span></span>";
 // first) is looked at once per pass, so a long block with many ranges stays linear.
 class Marks {
 public:
-  explicit Marks(const BlockFormat& format) : ranges_(format.highlightedRanges) {}
+  explicit Marks(std::span<const LineRange> ranges) : ranges_(ranges) {}
   bool at(std::int64_t number) {
     for (; next_ < ranges_.size() && ranges_[next_].first <= number; ++next_) {
       reach_ = started_ ? std::max(reach_, ranges_[next_].last) : ranges_[next_].last;
@@ -31,7 +31,7 @@ public:
   }
 
 private:
-  const std::vector<LineRange>& ranges_;
+  std::span<const LineRange> ranges_;
   std::size_t next_ = 0;
   bool started_ = false;
   std::int64_t reach_ = 0; // the largest last of the ranges begun so far
@@ -128,52 +128,82 @@ private:
   std::size_t used_;
 };
 
-void appendCode(std::span<const Token> tokens, const BlockFormat& format, const Numbers& numbers,
-                bool inlineNumbers, std::string& out) {
-  const auto& openTags = spanOpenTags();
-  MarkupWriter writer(out);
-  writer.put(kPreOpen);
-  writer.put("<code>");
-  std::size_t line = 0;
-  bool open = false;
-  Marks marks(format);
-  for (const Token& token : tokens) {
-    const std::string& openTag = openTags[static_cast<std::size_t>(token.type)];
-    std::string_view rest = token.text;
-    while (!rest.empty()) {
-      if (!open) {
-        writer.put(marks.at(numbers.number(line)) ? kMarkedLineOpen : kLineOpen);
-        if (inlineNumbers) {
-          writer.put("<span class=\"ln\">");
-          numbers.append(line, writer.flush());
-          writer.resume();
+} // namespace
+
+// The code lines of one block, written a run of tokens at a time: a line's
+// spans stay open across runs.
+class CodeLines {
+public:
+  CodeLines(std::span<const LineRange> marked, Numbers numbers, bool inlineNumbers)
+      : marks_(marked), numbers_(numbers), inlineNumbers_(inlineNumbers) {}
+
+  void begin(MarkupWriter& writer) {
+    writer.put(kPreOpen);
+    writer.put("<code>");
+  }
+
+  void write(std::span<const Token> tokens, MarkupWriter& writer) {
+    const auto& openTags = spanOpenTags();
+    for (const Token& token : tokens) {
+      const std::string& openTag = openTags[static_cast<std::size_t>(token.type)];
+      std::string_view rest = token.text;
+      while (!rest.empty()) {
+        if (!open_) {
+          writer.put(marks_.at(numbers_.number(line_)) ? kMarkedLineOpen : kLineOpen);
+          if (inlineNumbers_) {
+            writer.put("<span class=\"ln\">");
+            numbers_.append(line_, writer.flush());
+            writer.resume();
+            writer.put(kSpanClose);
+          }
+          writer.put(kCodeLineOpen);
+          open_ = true;
+        }
+        const void* lineBreak = std::memchr(rest.data(), '\n', rest.size());
+        const std::size_t cut =
+            lineBreak == nullptr
+                ? rest.size()
+                : static_cast<std::size_t>(static_cast<const char*>(lineBreak) - rest.data()) + 1;
+        if (openTag.empty()) {
+          writer.putEscaped(rest.substr(0, cut));
+        } else {
+          writer.put(openTag);
+          writer.putEscaped(rest.substr(0, cut));
           writer.put(kSpanClose);
         }
-        writer.put(kCodeLineOpen);
-        open = true;
-      }
-      const void* lineBreak = std::memchr(rest.data(), '\n', rest.size());
-      const std::size_t cut =
-          lineBreak == nullptr
-              ? rest.size()
-              : static_cast<std::size_t>(static_cast<const char*>(lineBreak) - rest.data()) + 1;
-      if (openTag.empty()) {
-        writer.putEscaped(rest.substr(0, cut));
-      } else {
-        writer.put(openTag);
-        writer.putEscaped(rest.substr(0, cut));
-        writer.put(kSpanClose);
-      }
-      rest.remove_prefix(cut);
-      if (lineBreak != nullptr) {
-        writer.put(kLineClose);
-        open = false;
-        ++line;
+        rest.remove_prefix(cut);
+        if (lineBreak != nullptr) {
+          writer.put(kLineClose);
+          open_ = false;
+          ++line_;
+        }
       }
     }
   }
-  if (open) writer.put(kLineClose);
-  writer.put("</code></pre>");
+
+  void end(MarkupWriter& writer) {
+    if (open_) writer.put(kLineClose);
+    open_ = false;
+    writer.put("</code></pre>");
+  }
+
+private:
+  Marks marks_;
+  Numbers numbers_;
+  bool inlineNumbers_;
+  std::size_t line_ = 0;
+  bool open_ = false;
+};
+
+namespace {
+
+void appendCode(std::span<const Token> tokens, const BlockFormat& format, const Numbers& numbers,
+                bool inlineNumbers, std::string& out) {
+  CodeLines lines(format.highlightedRanges, numbers, inlineNumbers);
+  MarkupWriter writer(out);
+  lines.begin(writer);
+  lines.write(tokens, writer);
+  lines.end(writer);
 }
 
 // Room for the markup of most blocks, so it is written without growing the
@@ -229,7 +259,7 @@ void formatHighlighted(std::span<const Token> tokens, const BlockFormat& format,
   }
   out += "<div class=\"chroma\">\n<table class=\"lntable\"><tr><td class=\"lntd\">\n";
   out += kPreOpen;
-  Marks marks(format);
+  Marks marks(format.highlightedRanges);
   for (std::size_t line = 0; line < lineCount; ++line) {
     bool marked = marks.at(numbers.number(line));
     if (marked) out += "<span class=\"hl\">";
@@ -241,6 +271,25 @@ void formatHighlighted(std::span<const Token> tokens, const BlockFormat& format,
   out += "</pre></td>\n<td class=\"lntd\">\n";
   appendCode(tokens, format, numbers, false, out);
   out += "</td></tr></table>\n</div>\n";
+}
+
+HighlightedBlockStream::HighlightedBlockStream(std::span<const LineRange> markedLines,
+                                               std::string& out)
+    : lines_(std::make_unique<CodeLines>(markedLines, Numbers(BlockFormat{}, 1), false)) {
+  MarkupWriter writer(out);
+  lines_->begin(writer);
+}
+
+HighlightedBlockStream::~HighlightedBlockStream() = default;
+
+void HighlightedBlockStream::write(std::span<const Token> tokens, std::string& out) {
+  MarkupWriter writer(out);
+  lines_->write(tokens, writer);
+}
+
+void HighlightedBlockStream::finish(std::string& out) {
+  MarkupWriter writer(out);
+  lines_->end(writer);
 }
 
 } // namespace norla::highlight

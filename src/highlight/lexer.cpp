@@ -641,6 +641,18 @@ struct Sink {
 
   std::vector<Token>& tokens;
   std::vector<HostPiece> hostPieces;
+  // Where settled tokens go in runs (tokeniseInRuns), if anywhere.
+  const std::function<void(std::span<const Token>)>* take = nullptr;
+
+  // Hands over all tokens but the last, which a later token may still join,
+  // once there are a run's worth: the outermost lexing loop calls this, and
+  // only while no host text is held back, which would be placed among them.
+  void handOverSettled() {
+    if (take == nullptr || tokens.size() <= kTokenRunSize || !hostPieces.empty()) return;
+    (*take)(std::span<const Token>(tokens.data(), tokens.size() - 1));
+    tokens.front() = tokens.back();
+    tokens.resize(1);
+  }
 
   // A piece that goes on where the last one ended, with no token between them,
   // extends it: a run of single bytes handed to the host (unclosed openers
@@ -846,6 +858,7 @@ struct LexRun {
     // The first non-blank of the line that starts at blankRunFrom.
     std::size_t blankRunFrom = std::string_view::npos, blankRunEnd = 0;
     while (pos < text.size()) {
+      if (depth == 0) sink.handOverSettled();
       const CompiledState& state = c.compiled[stack.back()];
       auto byte = static_cast<unsigned char>(text[pos]);
       bool matched = false;
@@ -1103,9 +1116,8 @@ bool normaliseLineEndings(std::string_view text, std::string& out) {
   return true;
 }
 
-std::optional<TokenList> Lexer::tokenise(std::string_view text) const {
-  if (!prepare()) return std::nullopt;
-  TokenList result;
+void Lexer::tokeniseInto(std::string_view text, TokenList& result,
+                         const std::function<void(std::span<const Token>)>* take) const {
   std::string changed;
   bool normalised = normaliseLineEndings(text, changed);
   bool appendBreak =
@@ -1119,8 +1131,8 @@ std::optional<TokenList> Lexer::tokenise(std::string_view text) const {
     result.storage = std::make_unique<std::string>(std::move(changed));
     input = *result.storage;
   }
-  result.tokens.reserve(input.size() / 4 + 8);
-  Sink sink{result.tokens, {}};
+  result.tokens.reserve(take != nullptr ? kTokenRunSize + 1 : input.size() / 4 + 8);
+  Sink sink{result.tokens, {}, take};
   LexRun::lex(*this, input, sink, 0, std::nullopt);
   if (appendBreak && !result.tokens.empty()) {
     // The appended break is the last byte, so it ends the last token.
@@ -1128,7 +1140,22 @@ std::optional<TokenList> Lexer::tokenise(std::string_view text) const {
     last.text.remove_suffix(1);
     if (last.text.empty()) result.tokens.pop_back();
   }
+}
+
+std::optional<TokenList> Lexer::tokenise(std::string_view text) const {
+  if (!prepare()) return std::nullopt;
+  TokenList result;
+  tokeniseInto(text, result, nullptr);
   return result;
+}
+
+bool Lexer::tokeniseInRuns(std::string_view text,
+                           const std::function<void(std::span<const Token>)>& take) const {
+  if (!prepare()) return false;
+  TokenList rest;
+  tokeniseInto(text, rest, &take);
+  if (!rest.tokens.empty()) take(rest.tokens);
+  return true;
 }
 
 } // namespace norla::highlight

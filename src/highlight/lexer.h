@@ -7,8 +7,10 @@
 #include "highlight/token_types.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,7 @@ inline constexpr std::uint32_t kDepthLimit = 10'000;    // PCRE2 backtracking de
 // much the same text and fail the same way.
 inline constexpr std::size_t kLimitRetryDistance = 64 * 1024;
 inline constexpr int kMaxCaptureGroups = 24;
+inline constexpr std::size_t kTokenRunSize = 4096; // tokens per run that tokeniseInRuns hands over
 
 struct CompiledLexer;
 class Lexer;
@@ -76,6 +79,13 @@ public:
   // prepared.
   std::optional<TokenList> tokenise(std::string_view text) const;
 
+  // The same tokens for a text too large to hold them all at once: handed to
+  // `take` in runs as they are settled (no later token joins onto them or is
+  // placed before them), each run valid only during its call. False, with
+  // nothing handed over, when the rules cannot be prepared.
+  bool tokeniseInRuns(std::string_view text,
+                      const std::function<void(std::span<const Token>)>& take) const;
+
   // Compiles the rules if not done yet; false when they cannot be prepared.
   bool prepare() const;
 
@@ -86,6 +96,9 @@ public:
 
 private:
   friend struct LexRun;
+  // tokenise's work: the tokens go to `result`, or in runs to `take` when given.
+  void tokeniseInto(std::string_view text, TokenList& result,
+                    const std::function<void(std::span<const Token>)>* take) const;
   LexerDefinition def_;
   const LexerResolver* resolver_ = nullptr;
   mutable std::unique_ptr<CompiledLexer> compiled_;

@@ -333,6 +333,31 @@ class WindowTest(unittest.TestCase):
         wait_for("the probe at zoom 1", lambda: viewer.pixel(50, 50) != BLUE, LOAD_TIMEOUT)
         self.assertEqual(viewer.close(), 0)
 
+    def test_stored_sizes_past_every_limit_still_open_a_window(self):
+        # The settings file holds any 64-bit size; the window gets what the screen (1600 x 1400)
+        # allows.
+        largest = 9223372036854775807
+        cases = [
+            ("the largest 64-bit sizes", largest, largest),
+            ("a width past 32 bits", 2 ** 31, 700),
+            ("a height past X11's 16 bits", 700, 32768),
+        ]
+        for name, width, height in cases:
+            with self.subTest(name):
+                self.write_settings(b'{"width":%d,"height":%d,"zoom":1}' % (width, height))
+                viewer = self.start(self.document("notes.md", PROBE + "# Large\n"))
+                viewer.wait_loaded()
+                shown = viewer.size()
+                self.assertLessEqual(shown[0], 1600)
+                self.assertLessEqual(shown[1], 1400)
+                for stored, got in zip((width, height), shown):
+                    if stored < 1400:
+                        self.assertEqual(got, stored)
+                # Until the reader resizes, the file keeps the stored size as it was.
+                viewer.key("ctrl+equal")
+                self.wait_settings(b'{"width":%d,"height":%d,"zoom":1.1}' % (width, height))
+                self.assertEqual(viewer.close(), 0)
+
     def test_resize_burst_writes_one_size_and_minimum_holds(self):
         viewer = self.start(self.document("notes.md", PROBE + "# Resize\n"))
         viewer.wait_loaded()
@@ -784,6 +809,83 @@ addEventListener("load", () => {
         time.sleep(1)
         self.assertNotIn("/linked-fetch", server.paths())
         self.assertNotIn("/linked-beacon", server.paths())
+        self.assertEqual(viewer.close(), 0)
+
+    def test_documents_cannot_open_local_files_or_other_windows(self):
+        # A picture and a page beside the document, named by their file addresses; the page, had
+        # it loaded, would ask the server for a picture of its own before the document's load
+        # event, after which the document reports what it saw.
+        server = LoggingServer(self)
+        o = server.origin
+        picture = os.path.join(self.desktop.root, "beside.png")
+        with open(picture, "wb") as out:
+            out.write(PIXEL_PNG)
+        framed = os.path.join(self.desktop.root, "beside.html")
+        with open(framed, "w") as out:
+            out.write(f'<img src="{o}/from-the-local-frame.png">')
+        text = f"""<img id="local" src="file://{picture}" alt="">
+<iframe src="file://{framed}" style="width:10px;height:10px"></iframe>
+<a id="blank" href="{o}/script-blank.html" target="_blank">blank</a>
+<a href="{o}/reader-blank.html" target="_blank" style="position:fixed;left:100px;top:100px;
+width:200px;height:100px;background:#cccccc">reader</a>
+<script>
+addEventListener("load", () => {{
+  const picture = document.getElementById("local");
+  const shown = picture.complete && picture.naturalWidth > 0 ? "shown" : "not-shown";
+  const opened = window.open("{o}/opened.html") === null ? "nothing" : "a-window";
+  document.getElementById("blank").click();
+  new Image().src = `{o}/report-picture-${{shown}}-open-${{opened}}.png`;
+}});
+</script>
+
+"""
+        server.pages = {"/reader-blank.html": b'<body style="background:#00ff00"></body>'}
+        viewer = self.start(self.document("local.md", PROBE + text))
+        viewer.wait_loaded()
+        server.wait_path("/report-picture-not-shown-open-nothing.png")
+        self.assertNotIn("/from-the-local-frame.png", server.paths())
+        # The reader's click on a link to a new window opens it in this one; by then the
+        # script's click has been decided, and it opened nothing.
+        viewer.click(150, 150)
+        viewer.wait_pixel(5, 5, (GREEN,), "the reader's link in the window")
+        self.assertNotIn("/script-blank.html", server.paths())
+        self.assertNotIn("/opened.html", server.paths())
+        self.assertEqual(len(self.desktop.output(["xdotool", "search", "--onlyvisible", "--pid",
+                                                  str(viewer.process.pid)]).split()), 1)
+        self.assertEqual(viewer.close(), 0)
+
+    def test_back_with_no_history_and_pages_two_links_away(self):
+        server = LoggingServer(self)
+        o = server.origin
+        link = 'style="position:fixed;left:100px;top:100px;width:200px;height:100px;background:#cccccc"'
+        server.pages = {
+            "/one.html": f'<body style="background:#00ff00"><a href="/two.html" {link}>two</a>'
+                         f'</body>'.encode(),
+            "/two.html": b'<body style="background:#ffff00"></body>',
+        }
+        viewer = self.start(self.document("pages.md", PROBE + f'<a href="{o}/one.html" {link}>'
+                                          f'one</a>\n'))
+        viewer.wait_loaded()
+        # Back with nowhere to go changes nothing, and the page still takes its keys.
+        viewer.key("alt+Left")
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.1}')
+        self.assertEqual(viewer.pixel(5, 5), BLUE)
+
+        # (The zoom of 1.1 scales the document's fixed link.)
+        viewer.click(150, 160)
+        viewer.wait_pixel(5, 5, (GREEN,), "the first page away")
+        viewer.click(150, 150)
+        viewer.wait_pixel(5, 5, (YELLOW,), "the second page away")
+        for key, colour in [("alt+Left", GREEN), ("alt+Left", BLUE), ("alt+Right", GREEN),
+                            ("alt+Right", YELLOW), ("alt+Left", GREEN), ("alt+Left", BLUE)]:
+            viewer.key(key)
+            viewer.wait_pixel(5, 5, (colour,), f"the page after {key}")
+        # At the start of the history again: the document stays, at the zoom it had.
+        viewer.key("alt+Left")
+        viewer.key("ctrl+equal")
+        self.wait_settings(b'{"width":900,"height":1100,"zoom":1.2100000000000002}')
+        self.assertEqual(viewer.pixel(5, 5), BLUE)
         self.assertEqual(viewer.close(), 0)
 
     def context_menu(self, viewer, x, y, key):

@@ -295,6 +295,58 @@ TEST(Engine, HostRunsBetweenTemplateTagsAreLexedAsOneText) {
                                                       {LiteralNumberInteger, "3"}}));
 }
 
+// The tokens tokeniseInRuns hands over, as pairs, and how many runs it took.
+std::pair<Toks, std::size_t> lexInRuns(const Lexer& lexer, std::string_view text) {
+  Toks out;
+  std::size_t runs = 0;
+  EXPECT_TRUE(lexer.tokeniseInRuns(text, [&](std::span<const Token> run) {
+    EXPECT_FALSE(run.empty());
+    ++runs;
+    for (const Token& token : run) out.emplace_back(token.type, std::string(token.text));
+  }));
+  return {out, runs};
+}
+
+// Texts of many runs' worth of tokens: the runs add up to tokenise's tokens,
+// also where one-byte matches join across a run's end, where host text is
+// held back, and where line endings are rewritten and a final break appended.
+TEST(Engine, TokensInRunsAreTheTokensOfTheWholeText) {
+  TableResolver table;
+  std::string toy, joined, hosted, crlf;
+  for (int i = 0; i < 3000; ++i) {
+    toy += "let x = (\"a\\n\" 12) # c\n";
+    joined += "abcxxxx";
+    hosted += i % 500 == 0 ? "{{v}}" : "x \"a 1\n";
+    crlf += "if y\r\n";
+  }
+  struct Case {
+    std::string_view name;
+    const Lexer* lexer;
+    std::string_view text;
+    // Host text held back until the end of the text keeps every token until then.
+    bool handedOverAsItGoes = true;
+  };
+  Lexer chars(LexerDefinition("Chars", {}, {}, &charStates));
+  LexerOptions needsBreak;
+  needsBreak.needsFinalNewline = true;
+  const Lexer withBreak = toyLexer(needsBreak);
+  const std::string_view unended = std::string_view(toy).substr(0, toy.size() - 1);
+  const Case cases[] = {
+      {"many short tokens", table.byName("Toy"), toy},
+      {"one-byte matches joined", &chars, joined},
+      {"host text across run ends", table.byName("Template"), hosted, false},
+      {"CR LF rewritten", table.byName("Toy"), crlf},
+      {"final break appended", &withBreak, unended},
+      {"empty", table.byName("Toy"), "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    const auto [runTokens, runs] = lexInRuns(*c.lexer, c.text);
+    EXPECT_EQ(runTokens, lexToPairs(*c.lexer, c.text));
+    EXPECT_EQ(runs > 1, c.handedOverAsItGoes);
+  }
+}
+
 std::vector<State> delimitedStates() {
   return {
       {"root",
@@ -493,6 +545,9 @@ TEST(Engine, BrokenRulesAreReportedAndTokeniseFails) {
     }));
   }
   EXPECT_FALSE(lexer.tokenise("a").has_value());
+  bool handed = false;
+  EXPECT_FALSE(lexer.tokeniseInRuns("a", [&](std::span<const Token>) { handed = true; }));
+  EXPECT_FALSE(handed);
   EXPECT_TRUE(toyLexer().problems().empty());
 }
 

@@ -172,6 +172,40 @@ TEST(Formatter, MarkedLines) {
   }
 }
 
+// A block written in runs, cut at every point and in runs of every size: the
+// same bytes as the block written at once, with lines open across the cuts,
+// tokens holding several line breaks, escapes, classless tokens and marks.
+TEST(Formatter, BlockWrittenInRunsIsTheBlockWrittenAtOnce) {
+  const std::vector<Token> tokens{
+      {Keyword, "if"}, {Text, " x\n"}, {CommentSingle, "# a\n# <b>\n"},
+      {Name, "y"},     {None, " & "},  {LiteralString, "\"s\n\nt\""},
+      {Text, "\n"},    {Error, "$"},   {Name, "z"},
+  };
+  const std::vector<LineRange> marks{{2, 3}, {6, 6}};
+  BlockFormat blockFormat;
+  blockFormat.highlightedRanges = marks;
+  const std::string atOnce = format(tokens, blockFormat);
+  for (std::size_t size = 1; size <= tokens.size(); ++size) {
+    for (std::size_t first = 0; first < size; ++first) {
+      SCOPED_TRACE("runs of " + std::to_string(size) + " after a first of " +
+                   std::to_string(first));
+      std::string out = "before|";
+      HighlightedBlockStream block(marks, out);
+      const std::span<const Token> all(tokens);
+      block.write(all.first(first), out);
+      for (std::size_t at = first; at < tokens.size(); at += size) {
+        block.write(all.subspan(at, std::min(size, tokens.size() - at)), out);
+      }
+      block.finish(out);
+      EXPECT_EQ(out, atOnce);
+    }
+  }
+  std::string empty = "before|";
+  HighlightedBlockStream block({}, empty);
+  block.finish(empty);
+  EXPECT_EQ(empty, format({}));
+}
+
 double threadSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

@@ -253,6 +253,38 @@ TEST(Lexers, GoldenTokens) {
   }
 }
 
+// Every lexer's sample, repeated to many runs' worth of tokens (with CR LF
+// line ends for every other lexer, and without its final break): the runs
+// tokeniseInRuns hands over add up to the tokens tokenise gives.
+TEST(Lexers, TokensInRunsAreTheTokensOfTheWholeText) {
+  std::size_t index = 0;
+  for (const Sample& sample : kSamples) {
+    SCOPED_TRACE(std::string(sample.file));
+    const Lexer* lexer = lexerByName(sample.lexer);
+    ASSERT_NE(lexer, nullptr);
+    auto text = readFile(goldenDir() / sample.file);
+    ASSERT_TRUE(text) << "missing sample";
+    std::string repeated;
+    while (repeated.size() < 48 * 1024) repeated += *text + "\n";
+    if (index++ % 2 == 1) {
+      std::string crlf;
+      for (char c : repeated) crlf += c == '\n' ? "\r\n" : std::string(1, c);
+      repeated = std::move(crlf);
+    }
+    while (!repeated.empty() && (repeated.back() == '\n' || repeated.back() == '\r')) {
+      repeated.pop_back();
+    }
+    auto whole = lexer->tokenise(repeated);
+    ASSERT_TRUE(whole);
+    std::string inRuns;
+    ASSERT_TRUE(lexer->tokeniseInRuns(repeated, [&](std::span<const Token> run) {
+      // The texts may live only as long as the call: described at once.
+      inRuns += test::describeTokens(run);
+    }));
+    EXPECT_EQ(inRuns, test::describeTokens(whole->tokens));
+  }
+}
+
 // Random bytes, random text from the characters that drive lexers between
 // states, and cut-and-spliced pieces of the samples.
 TEST(Lexers, RandomInputComesBackWhole) {
