@@ -548,7 +548,11 @@ private:
     if (!webView_) return;
     const std::string script =
         "location.href = location.href.split(\"#\")[0] + \"#\" + " + jsonStringLiteral(id) + ";";
-    webView_->ExecuteScript(widen(script).c_str(), nullptr);
+    // A handler that does nothing, as for the bridge's replies.
+    auto* done = ComHandler<ICoreWebView2ExecuteScriptCompletedHandler, kIidExecuteScriptCompleted,
+                            HRESULT, LPCWSTR>::make([](HRESULT, LPCWSTR) { return S_OK; });
+    webView_->ExecuteScript(widen(script).c_str(), done);
+    done->Release();
   }
 
   // One message of the page bridge: run each call's handler in order, then answer in the page.
