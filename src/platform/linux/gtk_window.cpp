@@ -1,7 +1,8 @@
 // The Linux window: a GTK 4 toplevel filled by a WebKitGTK 6.0 web view, with page functions
 // carried over the engine's script-message channel. Sizes are in GTK's logical pixels; the window
 // is shown when the event loop starts, already at its size and with its page loading. The window
-// gives the reader the keys of a browser window: find, print, back and forward, close.
+// gives the reader the keys of a browser window: find, print, back and forward, close; and the
+// outline of the document's headings at the left of the page.
 #include "platform/linux/context_menu.h"
 #include "platform/linux/download_guard.h"
 #include "platform/linux/find_bar.h"

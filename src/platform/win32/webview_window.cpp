@@ -1,4 +1,5 @@
-// The Windows window: a top-level Win32 window whose client area is one WebView2 controller.
+// The Windows window: a top-level Win32 window whose client area is one WebView2 controller and,
+// when the reader asks for it, the outline panel at its left.
 // WebView2Loader.dll is loaded at run time from the executable's folder; the engine keeps its
 // profile in %AppData%\<executable name>. Page functions travel through the page bridge
 // (page_bridge.h): a message posted by the page, answered by a script the host runs in the page.
