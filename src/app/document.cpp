@@ -124,7 +124,7 @@ std::string documentText(std::string bytes) {
 
 PageAndTitle loadDocument(const std::vector<std::string>& words) {
   if (words.size() < 2) {
-    return {page::renderError("Usage: norla <file.md>"), std::string(kProgramName)};
+    return {page::renderError("Usage: norla <file.md>"), std::string(kProgramName), {}};
   }
   const std::string& path = words[1];
   platform::FileContent read = platform::readWholeFile(path);
@@ -133,14 +133,21 @@ PageAndTitle loadDocument(const std::vector<std::string>& words) {
     // shows file names, since a name need not be UTF-8.
     return {page::renderError("Cannot read " + platform::displayName(path) + ": " +
                               platform::displayName(*read.error)),
-            std::string(kProgramName)};
+            std::string(kProgramName),
+            {}};
   }
   // The text is this function's own: the part the conversion has passed goes back to the system
   // while the page grows, so that the two are never both held whole.
   std::string text = documentText(std::move(read.bytes));
+  std::vector<page::DocumentHeading> headings;
   std::string page = page::renderMarkdown(
-      text, [&text](size_t done) { platform::releaseWholePages(text.data(), done); });
-  return {std::move(page), documentTitle(path)};
+      text, [&text](size_t done) { platform::releaseWholePages(text.data(), done); }, &headings);
+  platform::Outline outline;
+  outline.reserve(headings.size());
+  for (page::DocumentHeading& heading : headings) {
+    outline.push_back({heading.level, std::move(heading.text), std::move(heading.id)});
+  }
+  return {std::move(page), documentTitle(path), std::move(outline)};
 }
 
 } // namespace norla::app

@@ -2,6 +2,8 @@
 // (the document, the usage page or the read-error page) and the window's title.
 #pragma once
 
+#include "platform/outline.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +11,9 @@
 namespace norla::app {
 
 struct PageAndTitle {
-  std::string page;  // a complete HTML page
-  std::string title; // the window caption
+  std::string page;          // a complete HTML page
+  std::string title;         // the window caption
+  platform::Outline outline; // the document's headings; none for the usage and error pages
 };
 
 // `words` is the command line, the program's name first. The second word names the file; further

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
       });
   window.bind("__norla_saveSize", app::makeSaveSizeHandler(writer));
   window.bind("__norla_saveZoom", app::makeSaveZoomHandler(writer));
+  window.setOutline(std::move(document.outline));
   window.setPage(document.page);
   std::optional<std::string> failure = window.run();
   writer.flush();

@@ -42,6 +42,15 @@ struct FencedCode {
 // Appends the markup for one fenced code block to `out`.
 using FenceRenderer = std::function<void(const FencedCode& block, std::string& out)>;
 
+// A heading as the converter writes it. Views valid only during the call that hands it over.
+struct Heading {
+  int level = 0; // 1 to 6
+  // What the reader sees of it: inline markup reduced to its text, references and escapes
+  // resolved, typographic punctuation as its characters, line breaks as spaces.
+  std::string_view text;
+  std::string_view id; // empty when heading ids are off
+};
+
 struct ConvertError {
   std::string message;
 };
@@ -61,6 +70,9 @@ struct Converter {
   // is converted. Top-level blocks follow one another in the source, so what
   // lies before the last line written is never needed again.
   std::function<void(size_t inputBytesDone)> inputDone;
+  // Optional: told of each heading, in document order, as it is written, so that a caller can
+  // list the headings without reading the HTML back.
+  std::function<void(const Heading& heading)> headingWritten;
 
   // Appends the HTML fragment for `input` to `out`. Fails when the drain fails
   // (`out` then holds what was converted up to there) or when memory runs out.

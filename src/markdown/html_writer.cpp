@@ -68,6 +68,7 @@ private:
   HeadingIds headingIds_;
   std::string text_;
   std::string cellText_;
+  std::string headingText_; // the reader's text of the heading being written
   std::vector<std::string_view> cells_;
   // The containers that enclose the block being written, outermost first; the
   // document is not among them.
@@ -183,13 +184,23 @@ private:
       const char level = static_cast<char>('0' + b.headingLevel);
       out_.append("<h");
       out_.push_back(level);
+      std::string_view headingId;
       if (converter_.options.headingIds) {
+        headingId = headingIds_.assign(doc_.headingText(b));
         out_.append(" id=\"");
-        escapeHtml(headingIds_.assign(doc_.headingText(b)), out_);
+        escapeHtml(headingId, out_);
         out_.push_back('"');
       }
       out_.push_back('>');
-      writeInlineHtml(inlines_.parse(leafText(b), false), out_);
+      std::string* readerText = nullptr;
+      if (converter_.headingWritten) {
+        headingText_.clear();
+        readerText = &headingText_;
+      }
+      writeInlineHtml(inlines_.parse(leafText(b), false), out_, readerText);
+      if (readerText != nullptr) {
+        converter_.headingWritten(Heading{b.headingLevel, headingText_, headingId});
+      }
       out_.append("</h");
       out_.push_back(level);
       out_.append(">\n");

@@ -13,6 +13,23 @@ constexpr std::string_view kTypographicEntities[] = {"&mdash;", "&ndash;", "&hel
                                                      "&laquo;", "&raquo;", "&lsquo;",
                                                      "&rsquo;", "&ldquo;", "&rdquo;"};
 
+// The same characters as UTF-8, for text that is not HTML.
+constexpr std::string_view kTypographicCharacters[] = {
+    "\u2014", "\u2013", "\u2026", "\u00AB", "\u00BB", "\u2018", "\u2019", "\u201C", "\u201D"};
+
+// Tags and raw HTML show nothing of themselves; an image stands for its description.
+void appendReaderText(const InlineContent& content, const InlineEvent& e, std::string& text) {
+  switch (e.kind) {
+  case InlineEventKind::Text:
+  case InlineEventKind::Code:
+  case InlineEventKind::Autolink: text.append(content.text(e)); break;
+  case InlineEventKind::SoftBreak:
+  case InlineEventKind::HardBreak: text.push_back(' '); break;
+  case InlineEventKind::Typographic: text.append(kTypographicCharacters[e.detail]); break;
+  default: break;
+  }
+}
+
 bool startsWithMailto(std::string_view address) {
   return address.size() >= 7 && (address[0] | 0x20) == 'm' && (address[1] | 0x20) == 'a' &&
          (address[2] | 0x20) == 'i' && (address[3] | 0x20) == 'l' && (address[4] | 0x20) == 't' &&
@@ -47,10 +64,14 @@ void writeTitle(std::string_view title, std::string& out) {
 // Writes one leaf's events in order, carrying what an image needs across batches.
 class InlineHtmlWriter {
 public:
-  explicit InlineHtmlWriter(std::string& out) : out_(out) {}
+  InlineHtmlWriter(std::string& out, std::string* readerText)
+      : out_(out), readerText_(readerText) {}
 
   void write(const InlineContent& content, std::span<const InlineEvent> batch) {
-    for (const InlineEvent& e : batch) write(content, e, out_);
+    for (const InlineEvent& e : batch) {
+      write(content, e, out_);
+      if (readerText_ != nullptr) appendReaderText(content, e, *readerText_);
+    }
   }
 
 private:
@@ -121,6 +142,7 @@ private:
   }
 
   std::string& out_;
+  std::string* readerText_;
   int imageDepth_ = 0; // images open around this event: inside one, text only
   // The outermost open image's title, written after its description, which
   // may run on into later batches.
@@ -130,8 +152,8 @@ private:
 
 } // namespace
 
-void writeInlineHtml(InlineContent& content, std::string& out) {
-  InlineHtmlWriter writer(out);
+void writeInlineHtml(InlineContent& content, std::string& out, std::string* readerText) {
+  InlineHtmlWriter writer(out, readerText);
   for (auto batch = content.nextEvents(); !batch.empty(); batch = content.nextEvents()) {
     writer.write(content, batch);
   }

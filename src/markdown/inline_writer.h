@@ -7,7 +7,8 @@
 
 namespace norla::markdown {
 
-// Reads all of the content's events.
-void writeInlineHtml(InlineContent& content, std::string& out);
+// Reads all of the content's events. `readerText`, when given, receives the text the reader sees
+// of them as well (Heading::text).
+void writeInlineHtml(InlineContent& content, std::string& out, std::string* readerText = nullptr);
 
 } // namespace norla::markdown

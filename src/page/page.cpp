@@ -20,6 +20,7 @@ const markdown::Converter markdownConverter{
     .renderFence = renderCodeFence,
     .drain = {},
     .inputDone = {},
+    .headingWritten = {},
 };
 
 namespace {
@@ -63,7 +64,8 @@ void appendPageEnd(std::string& page) {
 
 } // namespace
 
-std::string renderMarkdown(std::string_view text, const std::function<void(size_t)>& inputDone) {
+std::string renderMarkdown(std::string_view text, const std::function<void(size_t)>& inputDone,
+                           std::vector<DocumentHeading>* headings) {
   // The body is converted straight into the page, which is reserved by an estimate so that it
   // is neither held twice nor copied as it grows: highlighted markup runs to about two and a half
   // times its source. Capacity that is never written costs address space, not memory.
@@ -76,8 +78,15 @@ std::string renderMarkdown(std::string_view text, const std::function<void(size_
   appendPageStart(page);
   markdown::Converter converter = markdownConverter;
   converter.inputDone = inputDone;
+  if (headings != nullptr) {
+    headings->clear();
+    converter.headingWritten = [headings](const markdown::Heading& heading) {
+      headings->push_back({heading.level, std::string(heading.text), std::string(heading.id)});
+    };
+  }
   if (auto error = converter.convert(text, page)) {
     page = {};
+    if (headings != nullptr) *headings = {};
     return renderError("Render error: " + error->message);
   }
   appendPageEnd(page);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace norla::page {
 
@@ -18,10 +19,19 @@ extern double pageZoom;
 // before main runs and never changed.
 extern const markdown::Converter markdownConverter;
 
+// A heading of the document: its level, the text the reader sees and its id in the page.
+struct DocumentHeading {
+  int level = 1;
+  std::string text;
+  std::string id;
+};
+
 // `inputDone`, when given, is told as the conversion goes how many leading bytes of `text` it
-// will not read again (see markdown::Converter::inputDone).
-std::string renderMarkdown(std::string_view text,
-                           const std::function<void(size_t)>& inputDone = {});
+// will not read again (see markdown::Converter::inputDone). `headings`, when given, receives the
+// document's headings in order; it is left empty when the conversion fails, as the page is then
+// the error page.
+std::string renderMarkdown(std::string_view text, const std::function<void(size_t)>& inputDone = {},
+                           std::vector<DocumentHeading>* headings = nullptr);
 std::string renderError(std::string_view message);
 std::string wrap(std::string_view body);
 

@@ -2,6 +2,8 @@
 // implementation per platform (GTK 4 + WebKitGTK on Linux, Win32 + WebView2 on Windows).
 #pragma once
 
+#include "platform/outline.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -28,6 +30,9 @@ public:
   // Makes `name` a global function of the viewer's own page, defined before the
   // page's scripts run; must be called before setPage.
   virtual void bind(const std::string& name, PageFunction handler) = 0;
+  // The headings of the page about to be shown, for the outline panel (F9), in document order;
+  // called before setPage.
+  virtual void setOutline(Outline headings) = 0;
   // Shows the page, loaded from the text itself with no base address.
   virtual void setPage(std::string_view html) = 0;
   // Runs `task` once on the event loop, `delay` from now. Tasks still waiting when the window

@@ -27,6 +27,7 @@ TEST(LoadDocument, WithoutAFileArgumentShowsTheUsagePage) {
     PageAndTitle document = loadDocument(words);
     EXPECT_EQ(document.page, errorPage("Usage: norla <file.md>"));
     EXPECT_EQ(document.title, "norla");
+    EXPECT_TRUE(document.outline.empty());
   }
 }
 
@@ -93,6 +94,28 @@ TEST(LoadDocument, ReadsTheFirstFileAndTitlesTheWindowWithItsName) {
   EXPECT_EQ(document.page, page::renderMarkdown(text));
   EXPECT_NE(document.page.find("<h1 id=\"notes\">Notes</h1>"), std::string::npos);
   EXPECT_EQ(document.title, "notes.md");
+}
+
+// The outline lists the headings the page carries, with their ids in the page.
+TEST(LoadDocument, GivesTheOutlineOfTheDocumentsHeadings) {
+  TempDir temp;
+  std::string path = temp / "outline.md";
+  writeFile(path, "# Guide\n\n## *Setup* &amp; `run`\n\ntext\n\n## Setup & run\n\n#\n");
+  PageAndTitle document = loadDocument({"norla", path});
+  ASSERT_EQ(document.outline.size(), 4U);
+  const std::vector<std::vector<std::string>> expected = {{"1", "Guide", "guide"},
+                                                          {"2", "Setup & run", "setup-amp-run"},
+                                                          {"2", "Setup & run", "setup--run"},
+                                                          {"1", "", "heading"}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    const platform::OutlineEntry& entry = document.outline[i];
+    EXPECT_EQ(std::to_string(entry.level), expected[i][0]);
+    EXPECT_EQ(entry.text, expected[i][1]);
+    EXPECT_EQ(entry.id, expected[i][2]);
+    EXPECT_NE(document.page.find("id=\"" + entry.id + "\""), std::string::npos);
+  }
+  EXPECT_TRUE(loadDocument({"norla", temp / "missing.md"}).outline.empty());
 }
 
 // The viewer gives the document's memory back as the conversion passes it; the page must not

@@ -1203,6 +1203,148 @@ Some text to print.
                 self.assertNotIn("-CRITICAL **", viewer.output_so_far())
                 self.assertIsNone(self.read_settings())
 
+    # The heading at the very top of the view, shown by the document's own script in a square at
+    # the top right corner: one colour per heading in document order, grey for none.
+    AT_TOP_COLOURS = ["#FF00FF", "#00FFFF", "#FF8000", "#8000FF", "#008000", "#800000"]
+    AT_TOP_PROBE = """<div id="at-top"
+  style="position:fixed;right:0;top:0;width:40px;height:40px;background:#808080"></div>
+<script>
+const atTopColours = COLOURS;
+const showAtTop = () => {
+  const headings = [...document.querySelectorAll("h1, h2, h3, h4, h5, h6")];
+  const at = headings.findIndex((h) => Math.abs(h.getBoundingClientRect().top) < 1);
+  document.getElementById("at-top").style.background = at < 0 ? "#808080" : atTopColours[at];
+};
+addEventListener("scroll", showAtTop);
+addEventListener("load", showAtTop);
+</script>
+
+"""
+
+    def marked_rows(self, viewer):
+        """The outline's rows drawn in the list's selection colour, as (top, bottom) runs along a
+        column of the panel right of the headings' text; runs of a few pixels (a focus ring) are
+        not rows."""
+        _, height = viewer.size()
+        text = self.desktop.output(["import", "-silent", "-window", viewer.window, "-crop",
+                                    f"1x{height}+200+0", "-depth", "8", "txt:-"])
+        colours = {}
+        for line in text.splitlines():
+            match = re.match(r"0,(\d+):.*#([0-9A-Fa-f]{6})", line)
+            if match:
+                colours[int(match.group(1))] = match.group(2).upper()
+        background = colours.get(height - 2)
+        runs, top = [], None
+        for y in range(height + 1):
+            marked = y < height and colours.get(y) != background
+            if marked and top is None:
+                top = y
+            elif not marked and top is not None:
+                if y - top >= 10:
+                    runs.append((top, y))
+                top = None
+        return runs
+
+    def wait_marked(self, viewer, rows, what):
+        """Waits until exactly the rows (indices, from the geometry `self.rows`) are marked."""
+        first, pitch = self.rows
+
+        def marked():
+            runs = self.marked_rows(viewer)
+            found = [round((top - first) / pitch) for top, _ in runs]
+            return found == rows
+
+        wait_for(what, marked, LOAD_TIMEOUT)
+
+    def test_outline_panel_lists_the_headings_and_jumps_to_them(self):
+        sections = [("# Guide", 40), ("## Install *quickly*", 40), ("### `make` &amp; run", 40),
+                    ("## Install *quickly*", 40), ("##", 40), ('#### Last "words"', 80)]
+        text = "".join(f"{heading}\n\n" + "text\n\n" * lines for heading, lines in sections)
+        probe = self.AT_TOP_PROBE.replace("COLOURS", json.dumps(self.AT_TOP_COLOURS))
+        viewer = self.start(self.document("outline.md", PROBE + probe + text))
+        viewer.wait_loaded()
+        width, _ = viewer.size()
+        at_top = (width - 5, 5)
+
+        def wait_at_top(index, what):
+            colour = GREY if index is None else self.AT_TOP_COLOURS[index]
+            viewer.wait_pixel(*at_top, (colour,), what)
+
+        wait_at_top(None, "the page at its top")
+        # F9 shows the panel with the keyboard on its first row; the next row gives the pitch.
+        viewer.key("F9")
+        wait_for("the outline panel", lambda: viewer.pixel(5, 5) not in (BLUE, GREEN),
+                 LOAD_TIMEOUT)
+        runs = wait_for("the first row marked", lambda: self.marked_rows(viewer), LOAD_TIMEOUT)
+        first = runs[0][0]
+        viewer.key("Down")
+        second = wait_for("the second row marked", lambda: [
+            top for top, _ in self.marked_rows(viewer) if top > first], LOAD_TIMEOUT)[0]
+        self.rows = (first, second - first)
+        self.screenshot(viewer, "outline-panel.png")
+
+        def row_centre(index):
+            return first + index * (second - first) + (second - first) // 2
+
+        # Enter on a row, and a click on each of the two headings of the same text and on the
+        # empty heading, bring each to the top of the view.
+        viewer.key("Return")
+        wait_at_top(1, "the first Install heading at the top after Enter")
+        self.wait_marked(viewer, [1], "the mark on the first Install heading")
+        for row in (3, 4):
+            viewer.click(100, row_centre(row))
+            # Away from the list, whose row under the pointer is lit as well.
+            self.desktop.output(["xdotool", "mousemove", "--window", viewer.window, "600", "600"])
+            wait_at_top(row, f"heading {row} at the top after a click")
+            self.wait_marked(viewer, [row], f"the mark on row {row}")
+        # Alt+Left goes back through the jumps, and the mark follows the page.
+        for row in (3, 1):
+            viewer.key("alt+Left")
+            wait_at_top(row, f"heading {row} at the top again after Alt+Left")
+            self.wait_marked(viewer, [row], f"the mark back on row {row}")
+        viewer.key("alt+Left")
+        wait_at_top(None, "the page at its top again")
+        self.wait_marked(viewer, [], "no mark above the first heading")
+        # Type-ahead: "l" finds the only heading starting with it, and Enter goes there.
+        viewer.key("l")
+        self.wait_marked(viewer, [5], "the row found by its first letter")
+        viewer.key("Return")
+        wait_at_top(5, "the last heading at the top")
+        # The page scrolled by the reader: Escape gives it the keys, Home and End scroll it.
+        viewer.key("Escape")
+        viewer.key("Home")
+        wait_at_top(None, "the page at its top after Home")
+        self.wait_marked(viewer, [], "no mark at the top of the page")
+        viewer.key("End")
+        self.wait_marked(viewer, [5], "the mark on the last heading at the end of the page")
+        # F9 again hides the panel and the page takes the whole window.
+        viewer.key("F9")
+        wait_for("the panel to hide", lambda: viewer.pixel(5, 5) in (BLUE, YELLOW), LOAD_TIMEOUT)
+        self.assertEqual(viewer.close(), 0)
+
+    def test_outline_panel_of_a_document_without_headings_says_so(self):
+        # A window near its smallest size: the panel narrows the page, never widens the window.
+        self.write_settings(b'{"width":480,"height":600,"zoom":1}')
+        viewer = self.start(self.document("plain.md", PROBE + "Only text.\n"))
+        viewer.wait_loaded()
+        size = viewer.size()
+        # The context menu's Outline item is the same command as F9.
+        self.context_menu(viewer, 300, 300, "o")
+        wait_for("the outline panel", lambda: viewer.pixel(5, 5) not in (BLUE, GREEN),
+                 LOAD_TIMEOUT)
+        time.sleep(1)
+        self.assertEqual(viewer.size(), size)
+        self.screenshot(viewer, "outline-panel-empty.png")
+        # No row, and a line of text under the panel's title where rows would start.
+        self.assertEqual(self.marked_rows(viewer), [])
+        text = self.desktop.output(["import", "-silent", "-window", viewer.window, "-crop",
+                                    "220x20+10+32", "-depth", "8", "txt:-"])
+        inked = [line for line in text.splitlines()[1:] if "#FFFFFF" not in line.upper()]
+        self.assertGreater(len(inked), 100, "no words in the empty panel")
+        viewer.key("F9")
+        viewer.wait_pixel(5, 5, (BLUE,), "the panel hidden by F9")
+        self.assertEqual(viewer.close(), 0)
+
     @staticmethod
     def handler_serving(body):
         class Handler(http.server.BaseHTTPRequestHandler):
@@ -1260,6 +1402,73 @@ class AccessibleDesktopTest(unittest.TestCase):
                     viewer.wait_loaded()
                 self.assertEqual(viewer.close(), 0)
                 self.assertNotIn("assertion", viewer.output_so_far())
+
+
+    def accessible_tree(self):
+        """The accessible objects of the applications on the accessibility bus, as (depth, role,
+        name) in tree order, read through gdbus; the web view's own content is left out."""
+        address = re.search(r"'([^']*)'", self.desktop.output(
+            ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+             "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"])).group(1)
+
+        def call(owner, path, method, *args):
+            return self.desktop.output(["gdbus", "call", "--address", address, "--dest", owner,
+                                        "--object-path", path, "--method", method, *args])
+
+        def children(owner, path):
+            return re.findall(r"\('([^']*)', (?:objectpath )?'([^']*)'\)",
+                              call(owner, path, "org.a11y.atspi.Accessible.GetChildren"))
+
+        found = []
+
+        def walk(owner, path, depth):
+            role = re.search(r"\('(.*)',\)", call(
+                owner, path, "org.a11y.atspi.Accessible.GetRoleName")).group(1)
+            name = re.search(r"\(<'(.*)'>,\)", call(
+                owner, path, "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible",
+                "Name")).group(1)
+            found.append((depth, role, name))
+            if name != "WebKitWebView":
+                for child in children(owner, path):
+                    walk(*child, depth + 1)
+
+        for application in children("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"):
+            walk(*application, 0)
+        return found
+
+    def test_outline_and_find_bar_carry_accessible_names(self):
+        path = os.path.join(self.desktop.root, "outline.md")
+        with open(path, "w") as out:
+            out.write(PROBE + "# Guide\n\n## *Install* &amp; `make`\n\n##\n\n### Again\n")
+        viewer = Viewer(self.desktop, [path])
+        self.addCleanup(lambda: viewer.process.poll() is None and viewer.process.kill())
+        viewer.wait_loaded()
+        viewer.key("F9")
+        wait_for("the outline panel", lambda: viewer.pixel(5, 5) not in (BLUE, GREEN),
+                 LOAD_TIMEOUT)
+        viewer.key("ctrl+f")
+
+        def named():
+            tree = self.accessible_tree()
+            lists = [i for i, (_, role, name) in enumerate(tree)
+                     if role == "list" and name == "Headings of the document"]
+            return tree if lists and ("search box", "Find in page") in [
+                (role, name) for _, role, name in tree] else None
+
+        tree = wait_for("the outline and the find bar on the accessibility bus", named,
+                        LOAD_TIMEOUT)
+        at = next(i for i, (_, role, name) in enumerate(tree)
+                  if role == "list" and name == "Headings of the document")
+        depth = tree[at][0]
+        rows = [name for d, role, name in tree[at + 1:] if d == depth + 1 and
+                role == "list item"]
+        self.assertEqual(rows, ["Guide, level 1", "Install & make, level 2",
+                                "Empty heading, level 2", "Again, level 3"], tree)
+        self.assertIn(("group", "Outline"), [(role, name) for _, role, name in tree])
+        names = {(role, name) for _, role, name in tree}
+        for button in ("Previous match", "Next match", "Close find"):
+            self.assertIn(("button", button), names, tree)
+        self.assertEqual(viewer.close(), 0)
 
 
 class StartupTest(unittest.TestCase):

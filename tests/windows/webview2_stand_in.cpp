@@ -12,7 +12,8 @@
 //   commands   lines the test appends; read every few milliseconds on norla's own thread
 // Commands: close | minimize | restore | dpi DPI LEFT TOP RIGHT BOTTOM | failed KIND |
 //           message SOURCE HEX-TEXT | request URI CONTEXT | new-window URI |
-//           key MODIFIERS KEY (modifiers: ctrl, shift, alt joined by +, or none) |
+//           key MODIFIERS KEY (modifiers: ctrl, shift, alt joined by +, or none; KEY a letter
+//               or F1 to F12) |
 //           navigate URI user|script (a navigation starting, the reader's or a script's) |
 //           download URI (a download starting; the outcome is recorded, and its bytes written
 //           where it was decided: the host's path, or unasked the Downloads folder in the stand-in
@@ -1271,7 +1272,12 @@ void runCommand(const std::string& line) {
       held[virtualKey] = word[1].find(modifier) != std::string::npos ? 0x80 : 0;
     }
     SetKeyboardState(held);
-    auto* args = new KeyArgs(static_cast<UINT>(static_cast<unsigned char>(word[2][0])));
+    // A letter is its own virtual key; F1 to F12 are the function keys.
+    UINT virtualKey = static_cast<UINT>(static_cast<unsigned char>(word[2][0]));
+    if (word[2].size() > 1 && word[2][0] == 'F') {
+      virtualKey = VK_F1 + static_cast<UINT>(std::stoi(word[2].substr(1))) - 1;
+    }
+    auto* args = new KeyArgs(virtualKey);
     Held<Controller> controller(current);
     controller.object->keys.fire(static_cast<ICoreWebView2Controller*>(controller.object),
                                  static_cast<ICoreWebView2AcceleratorKeyPressedEventArgs*>(args));

@@ -1,9 +1,10 @@
 // Prints the visible top-level windows titled as the first argument, under the same Windows
 // session (Wine prefix), with the text of each of their controls: one line for the window
 // ("window <class> <title>"), then one line per control ("control <class> <text>", line breaks in
-// a text shown as \n), and "foreground" when that window is the one that takes the keyboard. Exits
-// with 0 when such a window exists and 2 when none does. The message-box check reads what a box
-// really shows through it, and waits until the box takes the keys before it presses one.
+// a text shown as \n; a list box's is followed by "listbox shown|hidden COUNT" and one line
+// "item <text>" per row), and "foreground" when that window is the one that takes the keyboard.
+// Exits with 0 when such a window exists and 2 when none does. The message-box check reads what a
+// box really shows through it, and waits until the box takes the keys before it presses one.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -61,8 +62,25 @@ BOOL CALLBACK visitTopLevel(HWND window, LPARAM data) {
   return TRUE;
 }
 
+// A list box's rows: whether it is shown and how many rows it has, then one line per row.
+void printListBox(HWND list) {
+  const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  std::printf("listbox %s %ld\n", IsWindowVisible(list) ? "shown" : "hidden",
+              static_cast<long>(count < 0 ? 0 : count));
+  for (LRESULT row = 0; row < count; ++row) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+    std::wstring text(static_cast<size_t>(length < 0 ? 0 : length) + 1, L'\0');
+    const LRESULT got = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row),
+                                     reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(got < 0 ? 0 : got));
+    std::printf("item %s\n", oneLine(text).c_str());
+  }
+}
+
 BOOL CALLBACK printControl(HWND control, LPARAM) {
-  std::printf("control %s %s\n", utf8(classOf(control)).c_str(), oneLine(textOf(control)).c_str());
+  const std::wstring type = classOf(control);
+  std::printf("control %s %s\n", utf8(type).c_str(), oneLine(textOf(control)).c_str());
+  if (lstrcmpiW(type.c_str(), L"ListBox") == 0) printListBox(control);
   return TRUE;
 }
 

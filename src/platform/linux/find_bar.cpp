@@ -1,5 +1,6 @@
 #include "platform/linux/find_bar.h"
 
+#include <string_view>
 #include <utility>
 
 namespace norla::platform {
@@ -14,12 +15,29 @@ constexpr guint32 kFindOptions =
 // The script world the bar's own script runs in, apart from the page's scripts.
 constexpr const char* kFindWorld = "norla-find";
 
-GtkWidget* iconButton(const char* icon, const char* tooltip) {
+// A button that shows only an icon: a screen reader names it by `name`.
+GtkWidget* iconButton(const char* icon, const char* name, const char* tooltip) {
   GtkWidget* button = gtk_button_new_from_icon_name(icon);
   gtk_widget_set_tooltip_text(button, tooltip);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(button), GTK_ACCESSIBLE_PROPERTY_LABEL, name, -1);
   gtk_widget_set_focus_on_click(button, FALSE);
   gtk_button_set_has_frame(GTK_BUTTON(button), FALSE);
   return button;
+}
+
+// The search bar's own close button shows only an icon too; it is the one button of the bar
+// that is not ours.
+void nameCloseButton(GtkWidget* widget) {
+  for (GtkWidget* child = gtk_widget_get_first_child(widget); child != nullptr;
+       child = gtk_widget_get_next_sibling(child)) {
+    if (GTK_IS_BUTTON(child) && gtk_button_get_icon_name(GTK_BUTTON(child)) != nullptr &&
+        std::string_view(gtk_button_get_icon_name(GTK_BUTTON(child))) == "window-close-symbolic") {
+      gtk_accessible_update_property(GTK_ACCESSIBLE(child), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                     "Close find", -1);
+      return;
+    }
+    nameCloseButton(child);
+  }
 }
 
 } // namespace
@@ -40,14 +58,18 @@ FindBar::FindBar(GtkOverlay* overlay, std::function<WebKitWebView*()> shownView)
   gtk_widget_set_size_request(entry_, 200, -1);
   count_ = gtk_label_new("");
   gtk_label_set_width_chars(GTK_LABEL(count_), 10);
-  GtkWidget* up = iconButton("go-up-symbolic", "Previous match (Shift+Enter)");
-  GtkWidget* down = iconButton("go-down-symbolic", "Next match (Enter)");
+  gtk_accessible_update_property(GTK_ACCESSIBLE(entry_), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                 "Find in page", -1);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(bar_), GTK_ACCESSIBLE_PROPERTY_LABEL, "Find", -1);
+  GtkWidget* up = iconButton("go-up-symbolic", "Previous match", "Previous match (Shift+Enter)");
+  GtkWidget* down = iconButton("go-down-symbolic", "Next match", "Next match (Enter)");
   gtk_box_append(GTK_BOX(box), entry_);
   gtk_box_append(GTK_BOX(box), count_);
   gtk_box_append(GTK_BOX(box), up);
   gtk_box_append(GTK_BOX(box), down);
   gtk_search_bar_set_child(GTK_SEARCH_BAR(bar_), box);
   gtk_search_bar_connect_entry(GTK_SEARCH_BAR(bar_), GTK_EDITABLE(entry_));
+  nameCloseButton(bar_);
   gtk_overlay_add_overlay(overlay, bar_);
   // Held, so that the handlers can be disconnected even after the window has gone.
   g_object_ref(bar_);

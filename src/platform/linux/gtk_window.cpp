@@ -1,12 +1,15 @@
 // The Linux window: a GTK 4 toplevel filled by a WebKitGTK 6.0 web view, with page functions
 // carried over the engine's script-message channel. Sizes are in GTK's logical pixels; the window
 // is shown when the event loop starts, already at its size and with its page loading. The window
-// gives the reader the keys of a browser window: find, print, back and forward, close.
+// gives the reader the keys of a browser window: find, print, back and forward, close; and the
+// outline of the document's headings at the left of the page.
 #include "platform/linux/context_menu.h"
 #include "platform/linux/download_guard.h"
 #include "platform/linux/find_bar.h"
 #include "platform/linux/navigation.h"
+#include "platform/linux/outline_panel.h"
 #include "platform/linux/printing.h"
+#include "platform/linux/section_watch.h"
 #include "platform/linux/system_theme.h"
 #include "platform/linux/window_actions.h"
 #include "platform/page_bridge.h"
@@ -36,6 +39,9 @@
 
 namespace norla::platform {
 namespace {
+
+// The outline panel's width when first shown; the reader can drag it wider or narrower.
+constexpr int kOutlineWidth = 240;
 
 // X11 carries window sides in 16 bits; a stored size beyond that is held at the limit (the window
 // manager then fits the window to the screen).
@@ -128,6 +134,7 @@ const std::vector<WindowAccelerator> kAccelerators = {
     {"<Shift>F3", "find-previous"},
     {"<Control><Shift>g", "find-previous"},
     {"<Control>p", "print"},
+    {"F9", "outline"},
     {"<Alt>Left", "back"},
     {"<Alt>Right", "forward"},
 };
@@ -135,7 +142,7 @@ const std::vector<WindowAccelerator> kAccelerators = {
 // The window's part of every context menu.
 const std::vector<ContextMenuRow> kMenuRows = {
     {"back", "_Back"},  {"forward", "_Forward"}, {nullptr, nullptr},
-    {"find", "F_ind…"}, {"print", "_Print…"},
+    {"find", "F_ind…"}, {"outline", "_Outline"}, {"print", "_Print…"},
 };
 
 class GtkWebWindow;
@@ -163,7 +170,15 @@ public:
     gtk_stack_add_child(stack_, GTK_WIDGET(view_));
     GtkWidget* overlay = gtk_overlay_new();
     gtk_overlay_set_child(GTK_OVERLAY(overlay), GTK_WIDGET(stack_));
-    gtk_window_set_child(window_, overlay);
+    outline_ = std::make_unique<OutlinePanel>(
+        [this](const std::string& id) {
+          if (findBar_->isOpen()) findBar_->close();
+          navigation_->jumpTo(id);
+        },
+        [this] { gtk_widget_grab_focus(GTK_WIDGET(navigation_->shownView())); });
+    gtk_window_set_child(window_, besideOutline(outline_->widget(), overlay));
+    sectionWatch_ = std::make_unique<SectionWatch>(
+        content_, [this](size_t heading) { outline_->markSection(heading); });
     g_signal_connect(window_, "destroy", G_CALLBACK(&onDestroyed), this);
     g_signal_connect(window_, "realize", G_CALLBACK(&onRealized), this);
     gtk_widget_add_css_class(GTK_WIDGET(window_), "norla-page");
@@ -242,6 +257,8 @@ public:
       delete timer;
     }
     navigation_.reset();
+    sectionWatch_.reset();
+    outline_.reset();
     findBar_.reset();
     contextMenu_.reset();
     actions_.reset();
@@ -262,14 +279,16 @@ public:
     gtk_window_set_title(window_, std::string(title).c_str());
   }
 
-  // The minimum goes on the web view: GTK 4 has no size hint for the whole window, and the
+  // The minimum goes on the window's content: GTK 4 has no size hint for the whole window, and the
   // toplevel's smallest size then follows from its only child. So the content area (logical
   // pixels) is never smaller than asked, and the whole window, frame included, is larger still.
   void setSize(int width, int height, SizeHint hint) override {
     width = std::clamp(width, 1, kLargestSide);
     height = std::clamp(height, 1, kLargestSide);
     if (hint == SizeHint::Min) {
-      gtk_widget_set_size_request(GTK_WIDGET(view_), width, height);
+      // The page and the outline beside it share it: showing the outline narrows the page
+      // instead of widening the window.
+      gtk_widget_set_size_request(gtk_window_get_child(window_), width, height);
     } else {
       gtk_window_set_default_size(window_, width, height);
     }
@@ -288,6 +307,11 @@ public:
         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(content_, script);
     webkit_user_script_unref(script);
+  }
+
+  void setOutline(Outline headings) override {
+    sectionWatch_->watch(headings);
+    outline_->setOutline(std::move(headings));
   }
 
   // Loaded from bytes with their length, so that no byte of the page cuts it short; with no base
@@ -330,6 +354,19 @@ private:
     g_object_ref_sink(view);
     webkit_web_view_set_background_color(view, dark_ ? &kDarkBackground : &kLightBackground);
     return view;
+  }
+
+  // The outline panel at the left of the page, hidden until asked for; a handle between the two
+  // sets its width, and the page keeps the rest of the window.
+  static GtkWidget* besideOutline(GtkWidget* outline, GtkWidget* page) {
+    GtkWidget* paned = gtk_paned_new(GTK_ORIENTATION_HORIZONTAL);
+    gtk_paned_set_start_child(GTK_PANED(paned), outline);
+    gtk_paned_set_resize_start_child(GTK_PANED(paned), FALSE);
+    gtk_paned_set_shrink_start_child(GTK_PANED(paned), FALSE);
+    gtk_paned_set_end_child(GTK_PANED(paned), page);
+    gtk_paned_set_shrink_end_child(GTK_PANED(paned), FALSE);
+    gtk_paned_set_position(GTK_PANED(paned), kOutlineWidth);
+    return paned;
   }
 
   // Until the page paints, the window shows the page's background: the view draws nothing
@@ -379,6 +416,7 @@ private:
         {"find-next", [this] { findBar_->isOpen() ? findBar_->next() : findBar_->open(); }},
         {"find-previous", [this] { findBar_->isOpen() ? findBar_->previous() : findBar_->open(); }},
         {"print", [this] { print(); }},
+        {"outline", [this] { outline_->toggle(); }},
         {"back", [this] { goBack(); }},
         {"forward", [this] { goForward(); }},
     };
@@ -499,6 +537,8 @@ private:
   std::unique_ptr<WindowActions> actions_;
   std::unique_ptr<ContextMenu> contextMenu_;
   std::unique_ptr<FindBar> findBar_;
+  std::unique_ptr<OutlinePanel> outline_;
+  std::unique_ptr<SectionWatch> sectionWatch_;
   std::unique_ptr<Navigation> navigation_;
   bool destroyed_ = false;
   std::optional<std::string> engineFailure_;

@@ -1,5 +1,7 @@
 #include "platform/linux/navigation.h"
 
+#include "platform/page_bridge.h"
+
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -40,6 +42,12 @@ constexpr const char* kDocumentWatcher = R"((() => {
         topFrameTargets.includes(target.toLowerCase()) ? anchor.href : null;
   }, true);
   addEventListener("keydown", keep, true);
+  // A jump the window asks for starts where the page is now, wherever the reader clicked last.
+  // Assigning the whole address scrolls again even when the fragment is already the current one.
+  globalThis.__norlaJumpTo = (id) => {
+    keep();
+    location.href = "about:blank#" + id;
+  };
   globalThis.__norlaPlaceBeforeJump = () => place;
   globalThis.__norlaTakeClickedLink = () => {
     const taken = link;
@@ -111,6 +119,13 @@ void Navigation::goForward() {
   } else if (at_ + 1 < places_.size()) {
     moveTo(at_ + 1);
   }
+}
+
+void Navigation::jumpTo(const std::string& id) {
+  if (awayShown_) show(document_);
+  const std::string script = "__norlaJumpTo(" + jsonStringLiteral(id) + ")";
+  webkit_web_view_evaluate_javascript(document_, script.c_str(), -1, kNavigationWorld, nullptr,
+                                      cancellable_, nullptr, nullptr);
 }
 
 // The place being left is read as the page moves, so that coming back finds it.

@@ -39,6 +39,9 @@ public:
   bool canGoForward() const;
   void goBack();
   void goForward();
+  // Brings the element with this id to the top of the document's view, as an in-page link
+  // does: a new place in the history. From a page away from the document, returns to it first.
+  void jumpTo(const std::string& id);
 
 private:
   void leaveFor(const std::string& address, bool readerAsked);

@@ -1,4 +1,5 @@
-// The Windows window: a top-level Win32 window whose client area is one WebView2 controller.
+// The Windows window: a top-level Win32 window whose client area is one WebView2 controller and,
+// when the reader asks for it, the outline panel at its left.
 // WebView2Loader.dll is loaded at run time from the executable's folder; the engine keeps its
 // profile in %AppData%\<executable name>. Page functions travel through the page bridge
 // (page_bridge.h) to the portable page host (page_host.h): a message posted by the page, answered
@@ -10,6 +11,7 @@
 #include "platform/page_policy.h"
 #include "platform/reader_downloads.h"
 #include "platform/win32/com_handler.h"
+#include "platform/win32/outline_panel.h"
 #include "platform/win32/webview2_abi.h"
 #include "platform/win32/windows_text.h"
 #include "platform/window.h"
@@ -268,6 +270,10 @@ public:
     pages_.bind(name, std::move(handler));
   }
 
+  void setOutline(Outline headings) override {
+    if (outline_) outline_->setOutline(std::move(headings));
+  }
+
   void setPage(std::string_view html) override {
     if (!webView_) return;
     if (html.size() > kLargestStringPageBytes) {
@@ -326,6 +332,15 @@ private:
     if (window_ == nullptr) {
       return "the window could not be created: " + win32::systemMessage(GetLastError());
     }
+    outline_ = std::make_unique<OutlinePanel>(
+        window_, OutlinePanel::Actions{
+                     [this](const std::string& id) { jumpTo(id); },
+                     [this] {
+                       if (controller_) controller_->MoveFocus(kMoveFocusProgrammatic);
+                     },
+                     [this] { outline_->show(!outline_->isShown()); },
+                     [this] { fitEngine(); },
+                 });
     UINT dpi = GetDpiForWindow(window_);
     resizeClient(scaled(kInitialWidth, dpi), scaled(kInitialHeight, dpi), dpi);
     applyTitleBarTheme(window_);
@@ -714,11 +729,25 @@ private:
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
+  // The page takes the client area beside the outline panel, when that is shown.
   void fitEngine() {
-    if (!controller_) return;
     RECT client{};
     GetClientRect(window_, &client);
-    controller_->put_Bounds(client);
+    const RECT page = outline_ ? outline_->layout(client, GetDpiForWindow(window_)) : client;
+    if (controller_) controller_->put_Bounds(page);
+  }
+
+  // An in-page jump to the heading: a place in the engine's history, which Alt+Left returns
+  // from. The whole address is assigned, so that the same heading twice scrolls there again.
+  void jumpTo(const std::string& id) {
+    if (!webView_) return;
+    const std::string script =
+        "location.href = location.href.split(\"#\")[0] + \"#\" + " + jsonStringLiteral(id) + ";";
+    // A handler that does nothing, as for the bridge's replies.
+    auto* done = ComHandler<ICoreWebView2ExecuteScriptCompletedHandler, kIidExecuteScriptCompleted,
+                            HRESULT, LPCWSTR>::make([](HRESULT, LPCWSTR) { return S_OK; });
+    webView_->ExecuteScript(widen(script).c_str(), done);
+    done->Release();
   }
 
   // One message of the page bridge: its calls run in order, then are answered in the page. A
@@ -788,13 +817,19 @@ private:
     content->Release();
   }
 
-  // Ctrl+W and Ctrl+Q close the window; every other key keeps the engine's own meaning.
+  // Ctrl+W and Ctrl+Q close the window, F9 shows or hides the outline; every other key keeps the
+  // engine's own meaning.
   void onKey(ICoreWebView2AcceleratorKeyPressedEventArgs* args) {
     KeyEventKind kind = kKeyUp;
     UINT key = 0;
     if (FAILED(args->get_KeyEventKind(&kind)) || FAILED(args->get_VirtualKey(&key))) return;
     bool control = GetKeyState(VK_CONTROL) < 0;
     bool otherModifier = GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0;
+    if (kind == kKeyDown && key == VK_F9 && !control && !otherModifier) {
+      args->put_Handled(TRUE);
+      if (outline_) outline_->show(!outline_->isShown());
+      return;
+    }
     if (kind != kKeyDown || !control || otherModifier || (key != 'W' && key != 'Q')) return;
     args->put_Handled(TRUE);
     if (window_ != nullptr && !closed_) PostMessageW(window_, WM_CLOSE, 0, 0);
@@ -814,6 +849,8 @@ private:
   }
 
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT handled = 0;
+    if (outline_ && outline_->handle(message, wParam, lParam, handled)) return handled;
     switch (message) {
     case WM_SIZE:
       // Minimised, the view is hidden rather than shrunk to nothing, so that the page never
@@ -915,6 +952,8 @@ private:
   std::optional<std::string> engineFailure_;
   // The palette of the page, as the program read the system's theme at start.
   bool dark_ = false;
+  // The document's headings beside the page (F9).
+  std::unique_ptr<OutlinePanel> outline_;
 };
 
 } // namespace
