@@ -144,9 +144,9 @@ public:
   WebViewWindow& operator=(const WebViewWindow&) = delete;
 
   // Brings the window and its engine up; one line saying what is missing when that fails.
-  std::optional<std::string> open(const WindowOptions& options) {
-    const bool devTools = options.devTools;
-    dark_ = options.dark;
+  std::optional<std::string> open(const WindowOptions& start) {
+    const bool devTools = start.devTools;
+    dark_ = start.dark;
     becomeDpiAware();
     HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(com)) return "COM could not be initialised: " + hresultText(com);
